@@ -127,27 +127,24 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // Rotation matrix entries of R = Ry * Rx * Rz.
-    float r12 = 2.0f * (y * z - w * x);
-    float sinX = Mathf::Clamp(-r12, -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        // Gimbal lock: fold the roll into the yaw.
-        ex = std::copysign(90.0f, sinX);
-        float r00 = 1.0f - 2.0f * (y * y + z * z);
-        float r20 = 2.0f * (x * z - w * y);
-        ey = std::atan2(-r20, r00) * Mathf::Rad2Deg;
-        ez = 0.0f;
-    } else {
-        ex = std::asin(sinX) * Mathf::Rad2Deg;
-        float r02 = 2.0f * (x * z + w * y);
-        float r22 = 1.0f - 2.0f * (x * x + y * y);
-        float r10 = 2.0f * (x * y + w * z);
-        float r11 = 1.0f - 2.0f * (x * x + z * z);
-        ey = std::atan2(r02, r22) * Mathf::Rad2Deg;
-        ez = std::atan2(r10, r11) * Mathf::Rad2Deg;
+    // Entries of the rotation matrix R = Ry * Rx * Rz.
+    float r00 = 1.0f - 2.0f * (y * y + z * z), r01 = 2.0f * (x * y - w * z);
+    float r10 = 2.0f * (x * y + w * z), r11 = 1.0f - 2.0f * (x * x + z * z), r12 = 2.0f * (y * z - w * x);
+    float r20 = 2.0f * (x * z - w * y), r21 = 2.0f * (y * z + w * x);
+    // Pitch by atan2: asin of -r12 loses a quarter degree near +-90.
+    float cosX = std::sqrt(r10 * r10 + r11 * r11);
+    float ex = std::atan2(-r12, cosX);
+    // Roll from row 1. Near gimbal lock it is noise, and at the lock it is folded into the yaw.
+    float sinZ = 0.0f, cosZ = 1.0f;
+    if (cosX > 1e-6f) {
+        sinZ = r10 / cosX;
+        cosZ = r11 / cosX;
     }
-    return {NormaliseAngle(ex), NormaliseAngle(ey), NormaliseAngle(ez)};
+    float ez = std::atan2(sinZ, cosZ);
+    // Yaw from R * Rz(-roll) = Ry * Rx, which stays consistent with whatever roll was read.
+    float ey = std::atan2(r21 * sinZ - r20 * cosZ, r00 * cosZ - r01 * sinZ);
+    return {NormaliseAngle(ex * Mathf::Rad2Deg), NormaliseAngle(ey * Mathf::Rad2Deg),
+            NormaliseAngle(ez * Mathf::Rad2Deg)};
 }
 
 }  // namespace jorvel

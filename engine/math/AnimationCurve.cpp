@@ -55,7 +55,9 @@ int AnimationCurve::AddKey(Keyframe key) {
     if (!std::isfinite(key.time)) return -1;
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key, EarlierThan);
     if (at != keys_.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    auto index = at - keys_.begin();
+    keys_.insert(at, key);
+    return static_cast<int>(index);
 }
 
 }  // namespace jorvel

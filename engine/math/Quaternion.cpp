@@ -131,7 +131,7 @@ Vector3 Quaternion::eulerAngles() const {
     float r00 = 1.0f - 2.0f * (y * y + z * z), r01 = 2.0f * (x * y - w * z);
     float r10 = 2.0f * (x * y + w * z), r11 = 1.0f - 2.0f * (x * x + z * z), r12 = 2.0f * (y * z - w * x);
     float r20 = 2.0f * (x * z - w * y), r21 = 2.0f * (y * z + w * x);
-    // Pitch by atan2: asin of -r12 loses a quarter degree near +-90.
+    // Pitch by atan2, which stays exact near +-90 degrees where asin of -r12 does not.
     float cosX = std::sqrt(r10 * r10 + r11 * r11);
     float ex = std::atan2(-r12, cosX);
     // Roll from row 1. Near gimbal lock it is noise, and at the lock it is folded into the yaw.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/RandomGenerator.h"
 
 namespace jorvel {

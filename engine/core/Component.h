@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace jorvel {
+
+class Collider;
+class FieldVisitor;
+class GameObject;
+class Routine;
+class Transform;
+
+// Declares a component's type name; put it first in the class body.
+#define JORVEL_COMPONENT(TYPE)                                      \
+public:                                                             \
+    static constexpr std::string_view StaticTypeName = #TYPE;       \
+    std::string_view TypeName() const override { return #TYPE; }    \
+                                                                    \
+public:
+
+using RoutineId = unsigned long long;
+
+// Behaviour attached to a GameObject. The engine calls the lifecycle methods; see Engine for the order.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    virtual std::string_view TypeName() const = 0;
+    // Every field of the component, for loading, dumping and inspection.
+    virtual void Visit(FieldVisitor& visitor) {}
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabledState_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Routines run until they finish, are stopped, or this component is destroyed or its object deactivated.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Delayed calls in scaled seconds; cancelled with the component.
+    void Invoke(std::function<void()> call, float delay);
+    void InvokeRepeating(std::function<void()> call, float delay, float interval);
+    void CancelInvoke();
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    void RequestDestroy() override;
+
+private:
+    friend class GameObject;
+    friend class ComponentCalls;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;
+    bool destroyRequested_ = false;
+};
+
+// The engine's way into the lifecycle methods; game code never calls these.
+class ComponentCalls {
+public:
+    static void Start(Component& c);
+    static void Update(Component& c) { c.Update(); }
+    static void LateUpdate(Component& c) { c.LateUpdate(); }
+    static void FixedUpdate(Component& c) { c.FixedUpdate(); }
+    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+    static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+    static bool Started(const Component& c) { return c.started_; }
+};
+
+}  // namespace jorvel
+
+#include "engine/core/GameObject.h"
+
+namespace jorvel {
+
+template <class T>
+T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+template <class T>
+std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace jorvel

@@ -1,0 +1,52 @@
+#include "engine/serialize/Asset.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace jorvel {
+
+namespace {
+
+std::unordered_map<std::type_index, Assets::Loader>& Loaders() {
+    static std::unordered_map<std::type_index, Assets::Loader> loaders;
+    return loaders;
+}
+
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>>& Cache() {
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+    return cache;
+}
+
+const bool resetRegistered = (Engine::RegisterReset([] { Cache().clear(); }), true);
+
+}  // namespace
+
+void Assets::RegisterLoader(std::type_index type, Loader loader) { Loaders()[type] = std::move(loader); }
+
+std::shared_ptr<Asset> Assets::Load(std::type_index type, std::string_view path) {
+    auto key = std::make_pair(type, std::string(path));
+    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end()) {
+        Log::Error("No loader for the asset '" + std::string(path) + "'");
+        return nullptr;
+    }
+    std::shared_ptr<Asset> asset = loader->second(path);
+    if (asset) asset->SetAssetPath(std::string(path));
+    Cache()[key] = asset;
+    return asset;
+}
+
+void Assets::ClearCache() { Cache().clear(); }
+
+std::string Assets::ContentFile(std::string_view relativePath) {
+    if (relativePath.empty() || relativePath.front() == '/' || relativePath.find("..") != std::string_view::npos ||
+        relativePath.find('\\') != std::string_view::npos)
+        return {};
+    return Engine::Current().contentDir() + "/" + std::string(relativePath);
+}
+
+}  // namespace jorvel

@@ -92,16 +92,16 @@ TEST(Oscillator, PlaysTheAskedFrequency) {
     for (Waveform waveform : {Waveform::Sine, Waveform::Triangle, Waveform::Square, Waveform::Saw}) {
         SCOPED_TRACE(static_cast<int>(waveform));
         Oscillator oscillator(waveform, kRate, 1);
-        int upwardCrossings = 0;
+        int cycles = 0;
         float previous = oscillator.Next(441.0f);
         for (int i = 1; i < static_cast<int>(kRate); ++i) {
             float sample = oscillator.Next(441.0f);
             // The saw only rises slowly through zero; its fall is the fast edge, so count falling edges for it.
             bool crossed = waveform == Waveform::Saw ? (previous > 0.0f && sample <= 0.0f) : (previous < 0.0f && sample >= 0.0f);
-            upwardCrossings += crossed ? 1 : 0;
+            cycles += crossed ? 1 : 0;
             previous = sample;
         }
-        EXPECT_NEAR(upwardCrossings, 441, 1);
+        EXPECT_NEAR(cycles, 441, 1);
     }
 }
 

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialize/Asset.h"
+
 namespace jorvel {
 
 // Decoded sound: interleaved 16-bit PCM, mono or stereo. An empty clip plays nothing.
-class AudioClip {
+// Loaded by asset path: Assets::Load<AudioClip>("audio/hit1").
+class AudioClip final : public Asset {
 public:
     AudioClip() = default;
     AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> pcm);

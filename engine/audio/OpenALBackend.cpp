@@ -6,10 +6,10 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
-#include <iostream>
 #include <utility>
 
 #include "engine/audio/EfxConversion.h"
+#include "engine/core/Log.h"
 
 namespace jorvel {
 
@@ -95,7 +95,11 @@ AudioBackend::Voice OpenALBackend::CreateVoice() {
     alGetError();
     ALuint source = 0;
     alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return 0;
+    if (alGetError() != AL_NO_ERROR) {
+        if (!voiceShortageReported_) Log::Error("Out of audio voices; some sounds are not heard");
+        voiceShortageReported_ = true;
+        return 0;
+    }
     // Sounds are heard as authored, neither panned nor attenuated by distance.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
@@ -227,7 +231,7 @@ void OpenALBackend::Update(float) {
     ALCint connected = ALC_TRUE;
     alcGetIntegerv(device_->device, ALC_CONNECTED, 1, &connected);
     if (connected == ALC_FALSE) {
-        std::cerr << "[error] Audio device " << deviceName_ << " was disconnected; sounds stop\n";
+        Log::Error("Audio device " + deviceName_ + " was disconnected; sounds stop");
         lostReported_ = true;
     }
 }
@@ -259,7 +263,7 @@ unsigned OpenALBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) 
     const auto bytes = static_cast<ALsizei>(clip->pcm().size() * sizeof(std::int16_t));
     alBufferData(entry.id, format, clip->pcm().data(), bytes, clip->frequency());
     if (alGetError() != AL_NO_ERROR) {
-        std::cerr << "[error] Could not hand audio clip " << clip->name() << " to the audio device\n";
+        Log::Error("Could not hand audio clip '" + clip->name() + "' to the audio device");
         alDeleteBuffers(1, &entry.id);
         buffers_.erase(clip.get());
         return 0;
@@ -342,7 +346,7 @@ bool OpenALBackend::EnsureSlot(EffectSlot& slot, int effectType) {
     alGenAuxiliaryEffectSlots(1, &slot.slot);
     if (alGetError() != AL_NO_ERROR) {
         slot.slot = 0;
-        if (!slotShortageReported_) std::cerr << "[error] Out of audio effect slots; some filters are not heard\n";
+        if (!slotShortageReported_) Log::Error("Out of audio effect slots; some filters are not heard");
         slotShortageReported_ = true;
         return false;
     }

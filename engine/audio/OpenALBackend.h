@@ -84,6 +84,7 @@ private:
     int auxiliarySends_ = 0;
     bool lostReported_ = false;
     bool slotShortageReported_ = false;
+    bool voiceShortageReported_ = false;
     std::unordered_map<Voice, VoiceData> voices_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
     Voice nextVoice_ = 1;

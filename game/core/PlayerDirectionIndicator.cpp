@@ -1,0 +1,136 @@
+#include "game/core/PlayerDirectionIndicator.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/FieldVisitor.h"
+#include "game/core/BlockBase.h"
+#include "game/core/LandableFinder.h"
+#include "game/core/PlayerMovementManager.h"
+
+namespace jorvel {
+
+JORVEL_REGISTER_COMPONENT(PlayerDirectionIndicator)
+
+namespace {
+
+// Closer than this the struck block touches the player's face: nothing to draw.
+constexpr float kTouchingDistance = 0.001f;
+// With nothing struck the line runs this far out.
+constexpr float kOpenLineLength = 10.0f;
+// The signal sits just in front of the struck face.
+constexpr float kSignalOffset = 0.1f;
+// A stuck block's answer this far away (or a soft target) means the arrangement will land.
+constexpr float kLandingHitDistance = 0.6f;
+
+bool IsZero(Vector3 v) { return v.sqrMagnitude() < 1e-10f; }
+
+}  // namespace
+
+void PlayerDirectionIndicator::SetDirection(Vector3 direction) {
+    if ((direction - _currentPointedDirection).sqrMagnitude() >= 1e-10f && !IsZero(_currentPointedDirection))
+        PlayDirectionSound();
+    _currentPointedDirection = direction;
+}
+
+void PlayerDirectionIndicator::Show() {
+    _isActive = true;
+    SetLineVisible(true);
+    SetSignalVisible(true);
+}
+
+void PlayerDirectionIndicator::Hide() {
+    _isActive = false;
+    SetLineVisible(false);
+    SetSignalVisible(false);
+}
+
+void PlayerDirectionIndicator::Start() {
+    if (_dottedLine) _dottedLineMaterial = _dottedLine->material();
+    SetLineVisible(true);
+    SetSignalVisible(true);
+    _audioSource = GetComponent<AudioSource>();
+    ColorLine(true);
+}
+
+void PlayerDirectionIndicator::LateUpdate() {
+    if (!IsZero(_currentPointedDirection)) PointAt(_currentPointedDirection);
+}
+
+void PlayerDirectionIndicator::PointAt(Vector3 direction) {
+    const Vector3 position = transform().position();
+    const auto struck = LandableFinder::FindBlockFromPosition(position, direction, LandableFinder::Unlimited);
+    // The ray starts inside the player, so the face of a unit cube is half a unit out.
+    const Vector3 start = position + direction * 0.5f;
+
+    if (struck && struck->TargetBlock) {
+        if (Vector3::Distance(start, struck->HitPoint) < kTouchingDistance) {
+            SetLineVisible(false);
+            SetSignalVisible(false);
+            return;
+        }
+        const bool landable = struck->TargetBlock->IsLandable();
+        SetLineVisible(_isActive);
+        SetSignalVisible(landable && _isActive);
+        if (_signalEffectObject)
+            _signalEffectObject->transform().SetPositionAndRotation(struck->HitPoint - direction * kSignalOffset,
+                                                                    Quaternion::LookRotation(direction, Vector3::up()));
+        DrawLine(start, struck->HitPoint, direction, landable);
+        return;
+    }
+    SetSignalVisible(false);
+    SetLineVisible(_isActive);
+    DrawLine(start, start + direction * kOpenLineLength, direction, PotentialLandableWillLand());
+}
+
+bool PlayerDirectionIndicator::PotentialLandableWillLand() const {
+    if (!_playerMovementManager || !_playerMovementManager->CurrentPotentialLandable()) return false;
+    for (const auto& answer : _playerMovementManager->CurrentPotentialLandable()->GetAllLandableBlocksFound())
+        if (answer.HitDistance() > kLandingHitDistance || (answer.TargetBlock && answer.TargetBlock->IsSoftBlock()))
+            return true;
+    return false;
+}
+
+void PlayerDirectionIndicator::DrawLine(Vector3 start, Vector3 end, Vector3 direction, bool landable) {
+    ColorLine(landable);
+    if (!_dottedLine) return;
+    _dottedLine->SetPosition(0, start + direction * _startMargin);
+    _dottedLine->SetPosition(1, end - direction * _endMargin);
+}
+
+void PlayerDirectionIndicator::ColorLine(bool landable) {
+    if (_dottedLineMaterial) _dottedLineMaterial->SetColor("_EmissionColor", landable ? LandableColor : NotLandableColor);
+}
+
+void PlayerDirectionIndicator::SetLineVisible(bool visible) {
+    if (_dottedLine) _dottedLine->gameObject().SetActive(visible);
+}
+
+void PlayerDirectionIndicator::SetSignalVisible(bool visible) {
+    if (_signalEffectObject && _signalEffectObject->enabled() != visible) _signalEffectObject->SetEnabled(visible);
+}
+
+void PlayerDirectionIndicator::PlayDirectionSound() {
+    if (_directionSounds.empty() || !_audioSource) return;
+    const auto& clip = _directionSounds[Random::Range(0, static_cast<int>(_directionSounds.size()))];
+    _audioSource->PlayOneShot(clip);
+    _audioSource->pitch = Random::Range(0.9f, 1.1f);
+}
+
+void PlayerDirectionIndicator::Visit(FieldVisitor& visitor) {
+    visitor.Field("_dottedLine", _dottedLine);
+    visitor.Field("_signalEffectObject", _signalEffectObject);
+    visitor.Field("_playerMovementManager", _playerMovementManager);
+    visitor.Field("_startMargin", _startMargin);
+    visitor.Field("_endMargin", _endMargin);
+    visitor.Field("_directionSounds", _directionSounds);
+    visitor.Field("_currentPointedDirection", _currentPointedDirection);
+    visitor.Field("_dottedLineMaterial", _dottedLineMaterial);
+    visitor.Field("_audioSource", _audioSource);
+    visitor.Field("_isActive", _isActive);
+}
+
+}  // namespace jorvel

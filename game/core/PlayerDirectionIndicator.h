@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace jorvel {
+
+class AudioClip;
+class AudioSource;
+class LineRenderer;
+class Material;
+class PlayerMovementManager;
+
+// Shows where the player would go: a dotted line from its face to the block it would hit, green
+// when that block can be landed on and red when not, a signal on the struck face, and a short
+// sound whenever the direction changes.
+class PlayerDirectionIndicator final : public Component {
+    JORVEL_COMPONENT(PlayerDirectionIndicator)
+
+    static constexpr Color LandableColor{0.1f, 1.8f, 0.1f, 2.0f};
+    static constexpr Color NotLandableColor{1.8f, 0.1f, 0.1f, 2.0f};
+
+    // A world direction; the first one is set silently.
+    void SetDirection(Vector3 direction);
+    void Show();
+    void Hide();
+    Vector3 CurrentPointedDirection() const { return _currentPointedDirection; }
+
+    void Visit(FieldVisitor& visitor) override;
+
+    Ref<LineRenderer> _dottedLine;
+    Ref<LineRenderer> _signalEffectObject;
+    Ref<jorvel::PlayerMovementManager> _playerMovementManager;
+    float _startMargin = 0.2f;
+    float _endMargin = 0.2f;
+    std::vector<std::shared_ptr<AudioClip>> _directionSounds;
+    Vector3 _currentPointedDirection;
+    std::shared_ptr<Material> _dottedLineMaterial;
+    Ref<AudioSource> _audioSource;
+    bool _isActive = true;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void PointAt(Vector3 direction);
+    void DrawLine(Vector3 start, Vector3 end, Vector3 direction, bool landable);
+    void ColorLine(bool landable);
+    bool PotentialLandableWillLand() const;
+    void SetLineVisible(bool visible);
+    void SetSignalVisible(bool visible);
+    void PlayDirectionSound();
+};
+
+}  // namespace jorvel

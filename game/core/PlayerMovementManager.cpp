@@ -171,6 +171,12 @@ void PlayerMovementManager::DetachFromStickyBlock(BlockBase& stickyBlock) {
     if (_moveable) _moveable->DetachBlock(stickyBlock);
 }
 
+void PlayerMovementManager::OnPlayerIsToBeDestroyed() {
+    const std::vector<Ref<BlockBase>> stuck = _blocksStuckTo;
+    for (const Ref<BlockBase>& block : stuck)
+        if (block) DetachFromStickyBlock(*block);
+}
+
 void PlayerMovementManager::OnMovementDone(bool) {
     if (!_trailParticles) return;
     _trailParticles->Stop();

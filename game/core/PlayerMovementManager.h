@@ -47,6 +47,8 @@ class PlayerMovementManager final : public Component {
     void ChangeDirectionToAnyLandable();
     void AttachToStickyBlock(BlockBase& stickyBlock);
     void DetachFromStickyBlock(BlockBase& stickyBlock);
+    // Lets go of every stuck block before the player disappears.
+    void OnPlayerIsToBeDestroyed();
     void OnUndo(ActionData& rawData);
 
     void Visit(FieldVisitor& visitor) override;

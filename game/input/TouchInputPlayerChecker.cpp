@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/camera/Perspective.h"
 #include "game/core/FieldAdapters.h"
 #include "game/core/Player.h"
@@ -294,6 +296,12 @@ void TouchInputPlayerChecker::Visit(FieldVisitor& visitor) {
     visitor.Field("_normalAltMoveRatio", _normalAltMoveRatio);
     visitor.Field("_normalAltMoveMaxMeters", _normalAltMoveMaxMeters);
     visitor.Field("_touchInputChecker", _touchInputChecker);
+    visitor.Field("_debugNormalMovement", _debugNormalMovement);
+    visitor.Field("_debugAltMovement", _debugAltMovement);
+    visitor.Field("_debugCurrentMovement", _debugCurrentMovement);
+    visitor.Field("_debugNormalMovementText", _debugNormalMovementText);
+    visitor.Field("_debugAltMovementText", _debugAltMovementText);
+    visitor.Field("_debugCurrentMovementText", _debugCurrentMovementText);
     visitor.Field("_playerSwitchManager", _playerSwitchManager);
     VisitRoutineId(visitor, "_moveForwardCoroutine", _moveForwardCoroutine);
     OptionalTimestamp lockTime(_playerMoveLockTime);

@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Scene.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/camera/CameraData.h"
@@ -10,6 +9,7 @@
 #include "game/camera/CameraShake.h"
 #include "game/camera/Perspective.h"
 #include "game/core/LevelSettings.h"
+#include "game/core/SceneLookup.h"
 
 namespace jorvel {
 
@@ -22,12 +22,6 @@ constexpr float kInvalidShakeDuration = 0.2f;
 constexpr float kInvalidShakeFrequency = 0.05f;
 constexpr float kInvalidShakeRotationRange = 0.0f;
 constexpr float kInvalidShakePositionRange = 0.25f;
-
-LevelSettings* FindLevelSettings(const Scene& scene) {
-    for (const auto& object : scene.objects())
-        if (auto* settings = object->GetComponent<LevelSettings>()) return settings;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ void CameraPerspectiveChanger::Visit(FieldVisitor& visitor) {
     visitor.Field("_levelSettings", _levelSettings);
 }
 
-void CameraPerspectiveChanger::Awake() { _levelSettings = FindLevelSettings(gameObject().scene()); }
+void CameraPerspectiveChanger::Awake() { _levelSettings = FindObjectOfType<LevelSettings>(); }
 
 void CameraPerspectiveChanger::TogglePerspective() {
     OnTiredToChangePerspective.Invoke();

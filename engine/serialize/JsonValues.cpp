@@ -173,7 +173,16 @@ Json JsonValues::FromVector2(Vector2 v) { return FromVector(&v.x, 2); }
 Json JsonValues::FromVector3(Vector3 v) { return FromVector(&v.x, 3); }
 Json JsonValues::FromVector4(Vector4 v) { return FromVector(&v.x, 4); }
 
-Json JsonValues::FromQuaternion(Quaternion q) { return FromVector3(q.eulerAngles()); }
+// Euler read-back is noisy in the last digits (89.99999); at 1e-4 degrees a rotation written, read and
+// written again comes out the same.
+Json JsonValues::FromQuaternion(Quaternion q) {
+    Vector3 e = q.eulerAngles();
+    auto tidy = [](float degrees) {
+        float rounded = std::round(degrees * 1e4f) / 1e4f;
+        return rounded >= 360.0f || rounded == 0.0f ? 0.0f : rounded;
+    };
+    return FromVector3({tidy(e.x), tidy(e.y), tidy(e.z)});
+}
 
 Json JsonValues::FromColor(Color c) { return FromVector(&c.r, 4); }
 

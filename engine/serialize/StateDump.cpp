@@ -28,14 +28,6 @@ float Tidy(float value) {
 
 Json TidyVector(Vector3 v) { return JsonValues::FromVector3({Tidy(v.x), Tidy(v.y), Tidy(v.z)}); }
 
-Json TidyAngles(Vector3 degrees) {
-    auto wrap = [](float a) {
-        float t = Tidy(a);
-        return t >= 360.0f ? t - 360.0f : t;
-    };
-    return JsonValues::FromVector3({wrap(degrees.x), wrap(degrees.y), wrap(degrees.z)});
-}
-
 void CollectHierarchy(GameObject& object, std::vector<GameObject*>& out) {
     if (object.destroyRequested()) return;
     out.push_back(&object);
@@ -71,7 +63,7 @@ Json StateDump::Object(const GameObject& object) {
                 {"active", object.activeSelf()},
                 {"layer", object.layer()},
                 {"position", TidyVector(transform.position())},
-                {"rotation", TidyAngles(transform.eulerAngles())},
+                {"rotation", JsonValues::FromQuaternion(transform.rotation())},
                 {"components", std::move(components)}};
 }
 

@@ -1,5 +1,6 @@
 #include "game/camera/CameraBaseController.h"
 
+#include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Touches.h"
 #include "engine/serialize/FieldVisitor.h"
@@ -28,12 +29,12 @@ void CameraBaseController::Update() {
 }
 
 Vector2 CameraBaseController::ReadRotationInput() const {
-    InputAction* action = _cameraRotationInputAction.action();
+    InputAction* action = _cameraRotationInputAction.Resolve();
     return action ? action->ReadValue<Vector2>() : Vector2::zero();
 }
 
 float CameraBaseController::ReadZoomInput() const {
-    InputAction* action = _cameraZoomInputAction.action();
+    InputAction* action = _cameraZoomInputAction.Resolve();
     return action ? action->ReadValue<float>() : 0.0f;
 }
 

@@ -34,12 +34,12 @@ void CameraControllerDelegate::Awake() {
 
 void CameraControllerDelegate::Start() {
     _cameraSystem = FindObjectOfType<CameraData>();
-    if (InputAction* toggle = _togglePerspectiveModeInput.action())
+    if (InputAction* toggle = _togglePerspectiveModeInput.Resolve())
         toggleAction_ = toggle->performed.Connect(
             [this](const InputAction::CallbackContext& context) { OnPerspectiveModeInputPressed(context); });
     if (TouchInputManager* touch = TouchInputManager::Instance())
         touchToggle_ = touch->OnPerspectiveChange.Connect([this] { OnPerspectiveModeInputPressed(); });
-    if (InputAction* discrete = _discreteCameraRotation.action())
+    if (InputAction* discrete = _discreteCameraRotation.Resolve())
         discreteRotationAction_ = discrete->performed.Connect(
             [this](const InputAction::CallbackContext& context) { OnDiscreteRotation(context); });
 }

@@ -1,5 +1,6 @@
 #include "game/camera/CameraMovement.h"
 
+#include "engine/core/Activity.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -8,12 +9,20 @@
 #include "game/camera/CameraData.h"
 #include "game/camera/CameraDollyZoomAnimation.h"
 #include "game/camera/CameraHelper.h"
+#include "game/core/SceneLookup.h"
 
 namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(CameraMovement)
 
 namespace {
+
+// The runner's settle waits for a perspective switch or a 90° turn to end.
+const bool busyCheckRegistered = Activity::RegisterBusyCheck([] {
+    return AnyObjectOfType<CameraMovement>([](const CameraMovement& movement) {
+        return movement._isPlayingDollyZoomAnimation || movement._isPlayingDiscreteAnimation;
+    });
+});
 
 // The visual container never trails the camera by more than this, whatever the zoom limits.
 constexpr float kVisualZoomLimit = -20.0f;

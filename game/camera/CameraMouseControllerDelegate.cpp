@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
@@ -17,12 +18,8 @@ namespace {
 constexpr float kNonZeroSquared = 1e-10f;
 // Share of the screen width a 2D drag must cover to turn the view.
 constexpr float kDragForTurn = 0.01f;
-#if defined(__APPLE__)
-// Trackpads and mice there report scrolling in many small steps.
-constexpr float kScrollFactor = 0.05f;
-#else
-constexpr float kScrollFactor = 1.0f;
-#endif
+// Trackpads and mice on macOS report scrolling in many small steps.
+constexpr float kMacScrollFactor = 0.05f;
 
 }  // namespace
 
@@ -50,7 +47,8 @@ void CameraMouseControllerDelegate::ListenToRotationInput() {
 void CameraMouseControllerDelegate::ListenToZoomInput() {
     float scroll = ReadZoomInput();
     if (scroll != 0.0f) _cameraMovement->StopAllZoomAnimations();
-    _cameraMovement->ApplyZoomSpeed(kScrollFactor * scroll * _zoomSpeed);
+    float factor = Application::platform() == RuntimePlatform::OSXPlayer ? kMacScrollFactor : 1.0f;
+    _cameraMovement->ApplyZoomSpeed(factor * scroll * _zoomSpeed);
 }
 
 }  // namespace jorvel

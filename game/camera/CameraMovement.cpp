@@ -3,6 +3,7 @@
 #include "engine/core/Activity.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
@@ -83,7 +84,8 @@ void CameraMovement::Awake() {
 }
 
 void CameraMovement::Start() {
-    CurrentZoom = _startZoom;
+    // On phones a 0 means "no separate start zoom".
+    CurrentZoom = Application::isMobilePlatform() && _startZoomMobile != 0.0f ? _startZoomMobile : _startZoom;
     PlaceAndSyncZoom();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "game/camera/CameraControllerDelegate.h"
 #include "game/camera/CameraMouseControllerDelegate.h"
@@ -142,6 +143,11 @@ TEST(CameraMouseController, DragsAddImpulsesScaledToTheScreenAndScrollAddsZoomSp
     EXPECT_EQ(scene.zoomStops, 1);
     scene.engine.Step(kFrame);
     EXPECT_FLOAT_EQ(movement._horizontalRotationSpeed, -64.0f) << "an impulse, not a target";
+
+    Application::SimulatePlatform(RuntimePlatform::OSXPlayer);
+    scene.input().SimulateAction("CameraZoomMouse", {2.0f, 0.0f});
+    scene.engine.Step(kFrame);
+    EXPECT_FLOAT_EQ(movement._zoomSpeed, 6.3f) << "macOS scrolls in finer steps";
 }
 
 TEST(CameraMouseController, In2DDragsPastOnePercentOfTheWidthTurnTheView) {

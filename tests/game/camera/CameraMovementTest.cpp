@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
 #include "game/camera/CameraHelper.h"
 #include "tests/game/camera/TestRig.h"
 
@@ -198,6 +199,23 @@ TEST(CameraMovementZoom, StartZoomThenLimitsAppliedInOrderAndTheOrthographicSize
     movement.SetZoom(-12.0f);
     engine.Step(kFixedStep);
     EXPECT_FLOAT_EQ(movement.CurrentZoom, -10.0f);
+}
+
+TEST(CameraMovementZoom, PhonesStartAtTheirOwnZoomUnlessItIsZero) {
+    struct Case {
+        RuntimePlatform platform;
+        float mobileZoom, expected;
+    };
+    for (const Case c : {Case{RuntimePlatform::Android, -8.0f, -8.0f}, Case{RuntimePlatform::IPhonePlayer, 0.0f, -12.0f},
+                         Case{RuntimePlatform::LinuxPlayer, -8.0f, -12.0f}}) {
+        Engine engine;
+        Application::SimulatePlatform(c.platform);
+        TestRig rig;
+        rig.movement->_startZoom = -12.0f;
+        rig.movement->_startZoomMobile = c.mobileZoom;
+        engine.Step(kFixedStep);
+        EXPECT_FLOAT_EQ(rig.movement->CurrentZoom, c.expected) << "mobile zoom " << c.mobileZoom;
+    }
 }
 
 TEST(CameraMovementZoom, In2DTheContainerIsParkedWhileTheZoomDrivesTheOrthographicSizeWithinLimits) {

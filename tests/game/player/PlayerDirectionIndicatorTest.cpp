@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/render/Material.h"
+#include "tests/game/player/PlayerLevel.h"
+
+namespace jorvel::test {
+namespace {
+
+Color LineColor(const PlayerParts& parts) { return parts.line->material()->GetColor("_EmissionColor"); }
+bool LineShown(const PlayerParts& parts) { return parts.line->gameObject().activeInHierarchy(); }
+
+// The direction sound retunes the indicator's source, so its pitch tells whether one played.
+float IndicatorPitch(const PlayerParts& parts) { return parts.indicator->GetComponent<AudioSource>()->pitch; }
+
+TEST(DirectionIndicator, SoundsOnlyWhenTheShownDirectionChanges) {
+    PlayerLevel level;
+    PlayerParts player = level.AddFullPlayer({0, 0, 0});
+    level.Begin();
+    level.Step();
+    EXPECT_EQ(player.indicator->CurrentPointedDirection(), Vector3::forward());
+    EXPECT_EQ(IndicatorPitch(player), 1.0f) << "the first direction is set silently";
+
+    player.movement->ChangeDirection(Vector3::right());
+    level.Step();
+    const float afterChange = IndicatorPitch(player);
+    EXPECT_NE(afterChange, 1.0f);
+    EXPECT_GE(afterChange, 0.9f);
+    EXPECT_LE(afterChange, 1.1f);
+
+    player.movement->ChangeDirection(Vector3::right());
+    level.Step(3);
+    EXPECT_EQ(IndicatorPitch(player), afterChange) << "the same direction again is silent";
+}
+
+TEST(DirectionIndicator, DrawsNothingUntilADirectionIsSet) {
+    PlayerLevel level;
+    PlayerParts player = level.AddFullPlayer({0, 0, 0});
+    player.player->_movementManager.reset();  // nobody feeds the indicator
+    level.AddBlock({0, 0, 4});
+    const Vector3 untouched(-7, -7, -7);
+    player.line->SetPosition(0, untouched);
+    player.line->SetPosition(1, untouched);
+    level.Begin();
+    level.Step(2);
+    EXPECT_EQ(player.line->GetPosition(0), untouched);
+    EXPECT_EQ(player.line->GetPosition(1), untouched);
+    EXPECT_EQ(IndicatorPitch(player), 1.0f);
+}
+
+struct PointingCase {
+    const char* name;
+    std::optional<Vector3> block;
+    bool lockLanding;
+    bool lineShown;
+    bool signalShown;
+    Color color;
+    Vector3 lineEnd;
+};
+
+class Pointing : public ::testing::TestWithParam<PointingCase> {};
+
+TEST_P(Pointing, LineRunsFromTheFaceToTheStruckBlockInItsLandingColour) {
+    const PointingCase& c = GetParam();
+    PlayerLevel level;
+    PlayerParts player = level.AddFullPlayer({0, 0, 0});
+    BlockBase* block = c.block ? &level.AddBlock(*c.block) : nullptr;
+    level.Begin();
+    if (block && c.lockLanding) block->ToggleLandableLock(true, nullptr);
+    player.movement->ChangeDirection(Vector3::right());
+    level.Step(2);
+
+    EXPECT_EQ(LineShown(player), c.lineShown);
+    EXPECT_EQ(player.signal->enabled(), c.signalShown);
+    if (!c.lineShown) return;
+    EXPECT_EQ(LineColor(player), c.color);
+    EXPECT_EQ(player.line->GetPosition(0), Vector3(0.7f, 0, 0));
+    EXPECT_EQ(player.line->GetPosition(1), c.lineEnd);
+    if (c.signalShown) {
+        EXPECT_EQ(player.signal->transform().position(), c.lineEnd + Vector3(0.1f, 0, 0));
+        EXPECT_EQ(player.signal->transform().forward(), Vector3::right());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pointing,
+    ::testing::Values(
+        PointingCase{"BlockAgainstTheFace", Vector3(1, 0, 0), false, false, false, {}, {}},
+        PointingCase{"LandableBlock", Vector3(4, 0, 0), false, true, true, PlayerDirectionIndicator::LandableColor,
+                     {3.3f, 0, 0}},
+        PointingCase{"LandingLocked", Vector3(4, 0, 0), true, true, false, PlayerDirectionIndicator::NotLandableColor,
+                     {3.3f, 0, 0}},
+        PointingCase{"NothingAhead", std::nullopt, false, true, false, PlayerDirectionIndicator::NotLandableColor,
+                     {10.3f, 0, 0}}),
+    [](const ::testing::TestParamInfo<PointingCase>& p) { return std::string(p.param.name); });
+
+TEST(DirectionIndicator, StaysHiddenUntilShownAndGoesWithTheFocus) {
+    PlayerLevel level;
+    PlayerParts player = level.AddFullPlayer({0, 0, 0});
+    level.AddBlock({0, 0, 4});
+    level.Begin();
+    level.Step();
+    ASSERT_TRUE(LineShown(player));
+    ASSERT_TRUE(player.signal->enabled());
+
+    player.indicator->Hide();
+    level.Step(5);
+    EXPECT_FALSE(LineShown(player));
+    EXPECT_FALSE(player.signal->enabled());
+    player.indicator->Show();
+    level.Step();
+    EXPECT_TRUE(LineShown(player));
+    EXPECT_TRUE(player.signal->enabled());
+
+    player.player->ToggleFocus(false, false);
+    EXPECT_FALSE(player.indicator->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace jorvel::test

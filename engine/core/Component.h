@@ -19,7 +19,7 @@ class Transform;
 // Declares a component's type name; put it first in the class body.
 #define JORVEL_COMPONENT(TYPE)                                      \
 public:                                                             \
-    static constexpr std::string_view StaticTypeName = #TYPE;       \
+    [[maybe_unused]] static constexpr std::string_view StaticTypeName = #TYPE; \
     std::string_view TypeName() const override { return #TYPE; }    \
                                                                     \
 public:

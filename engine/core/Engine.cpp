@@ -79,6 +79,7 @@ void Engine::Advance(double seconds, double fps) {
 }
 
 void Engine::Step(double dt) {
+    ++time_.frameCount;
     if (manualSource_) manualSource_->Advance(dt);
     double unscaled = std::min(dt, kMaximumDeltaTime);
     time_.unscaledDeltaTime = unscaled;
@@ -110,7 +111,6 @@ void Engine::Step(double dt) {
     ProcessDestroys();
     scenes_->ProcessPendingLoads();
     CompactComponents();
-    ++time_.frameCount;
 }
 
 template <class F>

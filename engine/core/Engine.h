@@ -9,6 +9,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeSource.h"
 
 namespace jorvel {
 
@@ -16,8 +17,6 @@ class Component;
 class GameObject;
 class Scheduler;
 class SceneSystem;
-class ManualTimeSource;
-class TimeSource;
 
 struct EngineOptions {
     bool headless = true;

@@ -99,6 +99,15 @@ void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
     RefreshActiveInHierarchy();
 }
 
+int GameObject::ChildCount() const { return transform_->childCount(); }
+
+GameObject& GameObject::ChildAt(int index) const { return transform_->GetChild(index).gameObject(); }
+
+GameObject* GameObject::ParentObject() const {
+    Transform* parent = transform_->parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
     for (Transform* child : transform_->children()) child->gameObject().CollectSubtree(out);

@@ -78,6 +78,9 @@ private:
     void ActivateComponents();
     void DeactivateComponents();
     void DestroyNow();
+    int ChildCount() const;
+    GameObject& ChildAt(int index) const;
+    GameObject* ParentObject() const;
     void MoveToScene(Scene& target);
     void CollectSubtree(std::vector<GameObject*>& out);
     void RemoveComponentNow(Component& component);
@@ -127,8 +130,8 @@ void GameObject::CollectInChildren(const GameObject& object, bool includeInactiv
             out.push_back(t);
             if (firstOnly) return;
         }
-    for (Transform* child : object.transform_->children()) {
-        CollectInChildren(child->gameObject(), includeInactive, out, firstOnly);
+    for (int i = 0, n = object.ChildCount(); i < n; ++i) {
+        CollectInChildren(object.ChildAt(i), includeInactive, out, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
 }
@@ -149,8 +152,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-    for (Transform* t = transform_; t; t = t->parent())
-        if (T* found = t->gameObject().template GetComponent<T>()) return found;
+    for (const GameObject* o = this; o; o = o->ParentObject())
+        if (T* found = o->GetComponent<T>()) return found;
     return nullptr;
 }
 

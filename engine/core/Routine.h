@@ -10,31 +10,33 @@ namespace jorvel {
 // What a suspended routine waits for.
 struct WaitRequest {
     enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, Until };
+    WaitRequest() = default;
+    WaitRequest(Kind k, double s = 0.0, std::function<bool()> c = {}) : kind(k), seconds(s), condition(std::move(c)) {}
     Kind kind = Kind::NextFrame;
     double seconds = 0.0;
     std::function<bool()> condition;
 };
 
 struct NextFrame {
-    WaitRequest ToWait() const { return {WaitRequest::Kind::NextFrame}; }
+    WaitRequest ToWait() const { return WaitRequest(WaitRequest::Kind::NextFrame); }
 };
 struct EndOfFrame {
-    WaitRequest ToWait() const { return {WaitRequest::Kind::EndOfFrame}; }
+    WaitRequest ToWait() const { return WaitRequest(WaitRequest::Kind::EndOfFrame); }
 };
 // Scaled seconds.
 struct Seconds {
     double seconds;
-    WaitRequest ToWait() const { return {WaitRequest::Kind::Seconds, seconds}; }
+    WaitRequest ToWait() const { return WaitRequest(WaitRequest::Kind::Seconds, seconds); }
 };
 // Unscaled seconds of the engine's time source.
 struct RealSeconds {
     double seconds;
-    WaitRequest ToWait() const { return {WaitRequest::Kind::RealSeconds, seconds}; }
+    WaitRequest ToWait() const { return WaitRequest(WaitRequest::Kind::RealSeconds, seconds); }
 };
 // Checked once a frame after Update until it holds.
 struct Until {
     std::function<bool()> condition;
-    WaitRequest ToWait() const { return {WaitRequest::Kind::Until, 0.0, condition}; }
+    WaitRequest ToWait() const { return WaitRequest(WaitRequest::Kind::Until, 0.0, condition); }
 };
 
 template <class T>

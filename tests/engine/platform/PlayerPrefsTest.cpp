@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TimeSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Storage.h"
 
@@ -19,12 +20,8 @@ protected:
     void SetUp() override {
         folder = (fs::temp_directory_path() / "jorvel-prefs-test").string();
         fs::remove_all(folder);
-        Storage::SetDataFolder(folder);
     }
-    void TearDown() override {
-        Storage::SetDataFolder("");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
 
     std::string folder;
 };
@@ -32,6 +29,7 @@ protected:
 TEST_F(PlayerPrefsTest, ValuesSurviveIntoTheNextEngine) {
     {
         Engine engine;
+        DataFolder::Set(folder);
         EXPECT_FALSE(PlayerPrefs::HasKey("rebinds"));
         EXPECT_EQ(PlayerPrefs::GetString("rebinds", "none"), "none");
         PlayerPrefs::SetString("rebinds", R"({"bindings": []})");
@@ -42,6 +40,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveIntoTheNextEngine) {
         // Not saved by hand: the Engine's shutdown writes it.
     }
     Engine engine;
+    DataFolder::Set(folder);
     EXPECT_EQ(PlayerPrefs::GetString("rebinds"), R"({"bindings": []})");
     EXPECT_EQ(PlayerPrefs::GetInt("quality"), 2);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
@@ -54,6 +53,7 @@ TEST_F(PlayerPrefsTest, ValuesSurviveIntoTheNextEngine) {
 
 TEST_F(PlayerPrefsTest, SaveWritesAtOnceAndDeleteAllEmpties) {
     Engine engine;
+    DataFolder::Set(folder);
     PlayerPrefs::SetInt("a", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(Storage::Exists(folder + "/prefs.json"));
@@ -65,6 +65,7 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileStartsEmpty) {
     fs::create_directories(folder);
     ASSERT_TRUE(Storage::WriteAllText(folder + "/prefs.json", "{ broken"));
     Engine engine;
+    DataFolder::Set(folder);
     int errors = 0;
     auto previous = Log::SetSink([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
     EXPECT_EQ(PlayerPrefs::GetString("rebinds", "default"), "default");

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeSource.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Storage.h"
 
 namespace jorvel {
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = Storage::persistentDataPath();
+        folder = DataFolder::path();
         quiet = Log::SetSink([](Log::Level, std::string_view) {});
     }
     void TearDown() override { Log::SetSink(quiet); }
@@ -81,30 +82,27 @@ TEST_F(StorageTest, WritesThatCannotHappenFailCleanly) {
     EXPECT_EQ(Files(), std::vector<std::string>{"taken"});
 }
 
-TEST(StorageFolderTest, AChosenFolderIsUsedAndKeptAcrossEngines) {
+TEST(DataFolderTest, AChosenFolderHoldsForOneEngine) {
     std::string chosen = (fs::temp_directory_path() / "jorvel-storage-test").string();
     fs::remove_all(chosen);
-    Storage::SetDataFolder(chosen + "/");
     {
         Engine engine;
-        EXPECT_EQ(Storage::persistentDataPath(), chosen);
+        DataFolder::Set(chosen + "/");
+        EXPECT_EQ(DataFolder::path(), chosen);
+        EXPECT_TRUE(fs::is_directory(chosen));
         ASSERT_TRUE(Storage::WriteAllText(Storage::PathOf("a.txt"), "kept"));
     }
-    {
-        Engine engine;
-        EXPECT_EQ(Storage::ReadAllText(Storage::PathOf("a.txt")).value_or(""), "kept");
-    }
-    Storage::SetDataFolder("");
-    fs::remove_all(chosen);
-
     std::string first;
     {
         Engine engine;
-        first = Storage::persistentDataPath();
-        EXPECT_NE(first, chosen);
+        first = DataFolder::path();
+        EXPECT_NE(first, chosen) << "a new Engine forgets the chosen folder";
+        DataFolder::Set(chosen);
+        EXPECT_EQ(Storage::ReadAllText(Storage::PathOf("a.txt")).value_or(""), "kept");
     }
+    fs::remove_all(chosen);
     Engine engine;
-    EXPECT_NE(Storage::persistentDataPath(), first);
+    EXPECT_NE(DataFolder::path(), first);
     EXPECT_FALSE(fs::exists(first)) << "the previous temporary folder is cleaned up";
 }
 

@@ -1,6 +1,7 @@
 #include "engine/serialize/ContentBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -52,12 +53,15 @@ GameObject& ContentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent)
 
 std::shared_ptr<Prefab> ContentBuilder::LoadPrefab(const std::string& name, const std::string& file,
                                                    const std::string& path) {
-    std::shared_ptr<Prefab> prefab =
-        name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != ".." && !name.empty()
-            ? Assets::Load<Prefab>("prefabs/" + name)
-            : nullptr;
+    // A prefab is named, never given as a path.
+    bool plainName = !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+                     name.find("..") == std::string::npos;
+    std::string asset = "prefabs/" + name;
+    std::shared_ptr<Prefab> prefab = plainName ? Assets::Load<Prefab>(asset) : nullptr;
     if (!prefab) {
-        ContentReport::Error(file, path, "unknown prefab '" + name + "'");
+        std::error_code error;
+        bool exists = plainName && std::filesystem::exists(Assets::ContentFile(asset + ".json"), error);
+        ContentReport::Error(file, path, exists ? "prefab '" + name + "' did not load" : "unknown prefab '" + name + "'");
         return nullptr;
     }
     if (std::find(building_.begin(), building_.end(), prefab.get()) != building_.end()) {

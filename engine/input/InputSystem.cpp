@@ -81,8 +81,6 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine), state_(std::make_uni
     state_->keyboardId = state_->devices.Add("Keyboard", "Keyboard").id();
     state_->mouseId = state_->devices.Add("Mouse", "Mouse").id();
     state_->touchscreenId = state_->devices.Add("Touchscreen", "Touchscreen").id();
-    state_->actions = LoadContentActions(engine.contentDir());
-    state_->actions->Enable();
     if (!engine.headless()) state_->backend = std::make_unique<SdlInputBackend>(*this);
 }
 
@@ -99,9 +97,16 @@ InputSystem& InputSystem::Instance() {
 
 bool InputSystem::Exists() { return current != nullptr; }
 
-InputAction* InputSystem::FindAction(std::string_view name) { return state_->actions->FindAction(name); }
+InputAction* InputSystem::FindAction(std::string_view name) { return actions().FindAction(name); }
 
-InputActionAsset& InputSystem::actions() { return *state_->actions; }
+// Read when first asked for, so engines that never use input need no action file.
+InputActionAsset& InputSystem::actions() {
+    if (!state_->actions) {
+        state_->actions = LoadContentActions(engine_.contentDir());
+        state_->actions->Enable();
+    }
+    return *state_->actions;
+}
 
 void InputSystem::LoadActionsFromJson(std::string_view text) {
     state_->actions = InputActionAssetLoader::FromJson(text, "actions");
@@ -324,14 +329,16 @@ void InputSystem::Process(const QueuedEvent& event) {
 }
 
 void InputSystem::EvaluateActions(double time) {
-    state_->actions->ForEachAction([&](InputAction& action) { action.Evaluate(state_->devices, time); });
+    if (state_->actions)
+        state_->actions->ForEachAction([&](InputAction& action) { action.Evaluate(state_->devices, time); });
 }
 
 void InputSystem::EarlyUpdate() {
     ++state_->frame;
     state_->devices.BeginFrame();
     state_->touches.BeginFrame();
-    state_->actions->ForEachAction([&](InputAction& action) { action.BeginFrame(state_->frame); });
+    if (state_->actions)
+        state_->actions->ForEachAction([&](InputAction& action) { action.BeginFrame(state_->frame); });
     if (state_->backend) state_->backend->Poll();
 
     std::vector<QueuedEvent> events;

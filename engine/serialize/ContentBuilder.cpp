@@ -26,6 +26,9 @@ struct ContentBuilder::PendingComponent {
 
 namespace {
 
+// Deep enough for any real hierarchy; stops runaway content before the stack runs out.
+constexpr int kMaximumDepth = 256;
+
 void SetEnabledFrom(Component& component, const Json& fields, const std::string& file, const std::string& path) {
     auto enabled = fields.find("enabled");
     if (enabled == fields.end()) return;
@@ -48,6 +51,10 @@ GameObject& ContentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent)
     building_.push_back(&prefab);
     GameObject* root = BuildSpec(prefab.spec(), prefab.file(), "", parent, nullptr, prefab.name());
     building_.pop_back();
+    if (!root) {
+        root = &GameObject::Create(scene_, prefab.name());
+        if (parent) root->transform().SetParent(parent, false);
+    }
     return *root;
 }
 
@@ -78,6 +85,14 @@ GameObject* ContentBuilder::BuildSpec(const Json& spec, const std::string& file,
         ContentReport::Error(file, path, "expected an object spec");
         return nullptr;
     }
+    if (depth_ >= kMaximumDepth) {
+        ContentReport::Error(file, path, "objects and prefabs nest deeper than " + std::to_string(kMaximumDepth));
+        return nullptr;
+    }
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{++depth_};
     std::size_t firstPending = pending_.size();
     GameObject* object = nullptr;
     if (auto prefabName = spec.find("prefab"); prefabName != spec.end()) {

@@ -142,6 +142,17 @@ TEST_F(BadContentTest, AMalformedPrefabIsReportedInItsFileAndWhereItIsUsed) {
     EXPECT_NE(GameObject::Find("B"), nullptr);
 }
 
+TEST_F(BadContentTest, RunawayNestingIsCutOffInsteadOfExhaustingTheStack) {
+    std::string deep = R"({"name": "Top")";
+    for (int i = 0; i < 5000; ++i) deep += R"(, "children": [{"name": "N")";
+    for (int i = 0; i < 5000; ++i) deep += "}]";
+    Write("Deep", "{\"objects\": [" + deep + "}, {\"name\": \"After\"}]}");
+    ASSERT_TRUE(Load("Deep"));
+    ASSERT_EQ(errors_.size(), 1u) << Joined(errors_);
+    EXPECT_NE(errors_[0].find("nest deeper than 256"), std::string::npos);
+    EXPECT_NE(GameObject::Find("After"), nullptr);
+}
+
 TEST_F(BadContentTest, SceneNamesWithPathsAndMissingScenesAreRefused) {
     for (const char* name : {"../scenes/Grid", "scenes/Grid", "..", "a\\b"}) {
         errors_.clear();

@@ -82,8 +82,8 @@ inline float BoxTree::EnterNode(const Bounds& b, const PreparedRay& ray, float l
 }
 
 inline bool BoxTree::EnterItem(const Bounds& b, const PreparedRay& ray, float limit, float& distance, int& axis) {
-    // Outside a closed box some axis has the origin strictly outside its slab, so a hit is always
-    // at a positive distance.
+    // Outside a closed box some axis has the origin strictly outside its slab, so a hit lies ahead;
+    // a negative entry means the box is behind.
     if (b.Contains(ray.origin)) return false;
     float enter = -Mathf::Infinity;
     float exit = limit;
@@ -102,7 +102,7 @@ inline bool BoxTree::EnterItem(const Bounds& b, const PreparedRay& ray, float li
         }
         if (leave < exit) exit = leave;
     }
-    if (enter > exit) return false;
+    if (enter < 0.0f || enter > exit) return false;
     distance = enter;
     axis = enterAxis;
     return true;

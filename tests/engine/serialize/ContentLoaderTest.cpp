@@ -94,7 +94,9 @@ TEST_F(ContentLoaderTest, WakesEveryObjectOnlyAfterAllFieldsAreSet) {
     EXPECT_EQ(WakeLog().front().path, "First");
     EXPECT_TRUE(WakeLog().front().partnerSet);
     for (const WakeRecord& record : WakeLog()) {
-        if (record.path == "CrateA") EXPECT_EQ(record.speed, 5.0f) << "overrides apply before Awake";
+        if (record.path == "CrateA") {
+            EXPECT_EQ(record.speed, 5.0f) << "overrides apply before Awake";
+        }
     }
 }
 

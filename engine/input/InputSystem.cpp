@@ -81,8 +81,6 @@ InputSystem::InputSystem(Engine& engine) : engine_(engine), state_(std::make_uni
     state_->keyboardId = state_->devices.Add("Keyboard", "Keyboard").id();
     state_->mouseId = state_->devices.Add("Mouse", "Mouse").id();
     state_->touchscreenId = state_->devices.Add("Touchscreen", "Touchscreen").id();
-    state_->actions = LoadContentActions(engine.contentDir());
-    state_->actions->Enable();
     if (!engine.headless()) state_->backend = std::make_unique<SdlInputBackend>(*this);
 }
 
@@ -99,9 +97,16 @@ InputSystem& InputSystem::Instance() {
 
 bool InputSystem::Exists() { return current != nullptr; }
 
-InputAction* InputSystem::FindAction(std::string_view name) { return state_->actions->FindAction(name); }
+InputAction* InputSystem::FindAction(std::string_view name) { return actions().FindAction(name); }
 
-InputActionAsset& InputSystem::actions() { return *state_->actions; }
+// Read when first asked for, so engines that never use input need no action file.
+InputActionAsset& InputSystem::actions() {
+    if (!state_->actions) {
+        state_->actions = LoadContentActions(engine_.contentDir());
+        state_->actions->Enable();
+    }
+    return *state_->actions;
+}
 
 void InputSystem::LoadActionsFromJson(std::string_view text) {
     state_->actions = InputActionAssetLoader::FromJson(text, "actions");
@@ -159,10 +164,10 @@ void InputSystem::QueueTouch(TouchPhase phase, int touchId, Vector2 screenPositi
     state_->queue.push_back(std::move(event));
 }
 
-void InputSystem::SimulateAction(std::string_view name, Vector2 value) {
+bool InputSystem::SimulateAction(std::string_view name, Vector2 value) {
     if (!FindAction(name)) {
         Log::Error("No input action named " + std::string(name));
-        return;
+        return false;
     }
     QueuedEvent release;
     release.kind = QueuedEvent::Kind::ActionRelease;
@@ -176,12 +181,13 @@ void InputSystem::SimulateAction(std::string_view name, Vector2 value) {
     press.bypassInteraction = true;
     state_->queue.push_back(press);
     state_->nextFrame.push_back(release);
+    return true;
 }
 
-void InputSystem::HoldAction(std::string_view name, Vector2 value) {
+bool InputSystem::HoldAction(std::string_view name, Vector2 value) {
     if (!FindAction(name)) {
         Log::Error("No input action named " + std::string(name));
-        return;
+        return false;
     }
     QueuedEvent press;
     press.kind = QueuedEvent::Kind::ActionPress;
@@ -189,6 +195,7 @@ void InputSystem::HoldAction(std::string_view name, Vector2 value) {
     press.value = value;
     press.time = Now();
     state_->queue.push_back(std::move(press));
+    return true;
 }
 
 void InputSystem::ReleaseAction(std::string_view name) {
@@ -205,19 +212,20 @@ InputDevice* InputSystem::DeviceForPath(std::string_view layout) {
     return &AddDevice(std::string(layout), std::string(layout));
 }
 
-void InputSystem::SimulateControlValue(std::string_view bindingPath, Vector2 value) {
+bool InputSystem::SimulateControlValue(std::string_view bindingPath, Vector2 value) {
     InputControlPath path = InputControlPath::Parse(bindingPath);
     InputDevice* device = path.valid() ? DeviceForPath(path.layout) : nullptr;
     if (!device || !device->HasControl(path.control)) {
         Log::Error("No control " + std::string(bindingPath));
-        return;
+        return false;
     }
     bool isDelta = path.control.starts_with("delta") || path.control.starts_with("scroll");
     QueueControl(device->id(), path.control, value, isDelta);
+    return true;
 }
 
-void InputSystem::SimulateControl(std::string_view bindingPath, bool pressed) {
-    SimulateControlValue(bindingPath, Vector2(pressed ? 1.0f : 0.0f, 0.0f));
+bool InputSystem::SimulateControl(std::string_view bindingPath, bool pressed) {
+    return SimulateControlValue(bindingPath, Vector2(pressed ? 1.0f : 0.0f, 0.0f));
 }
 
 void InputSystem::SimulateTouch(TouchPhase phase, int id, Vector2 screenPosition) { QueueTouch(phase, id, screenPosition); }
@@ -324,14 +332,16 @@ void InputSystem::Process(const QueuedEvent& event) {
 }
 
 void InputSystem::EvaluateActions(double time) {
-    state_->actions->ForEachAction([&](InputAction& action) { action.Evaluate(state_->devices, time); });
+    if (state_->actions)
+        state_->actions->ForEachAction([&](InputAction& action) { action.Evaluate(state_->devices, time); });
 }
 
 void InputSystem::EarlyUpdate() {
     ++state_->frame;
     state_->devices.BeginFrame();
     state_->touches.BeginFrame();
-    state_->actions->ForEachAction([&](InputAction& action) { action.BeginFrame(state_->frame); });
+    if (state_->actions)
+        state_->actions->ForEachAction([&](InputAction& action) { action.BeginFrame(state_->frame); });
     if (state_->backend) state_->backend->Poll();
 
     std::vector<QueuedEvent> events;

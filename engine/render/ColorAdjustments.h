@@ -4,6 +4,8 @@
 
 namespace jorvel {
 
+class FieldVisitor;
+
 // Screen-wide colour grading. Neutral values leave the picture as it is.
 struct ColorAdjustments {
     bool active = false;
@@ -17,6 +19,8 @@ struct ColorAdjustments {
     Color colorFilter = Color::white();
     // Degrees around the colour wheel, -180 to 180.
     float hueShift = 0.0f;
+
+    void Visit(FieldVisitor& visitor);
 };
 
 }  // namespace jorvel

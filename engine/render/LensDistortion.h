@@ -4,6 +4,8 @@
 
 namespace jorvel {
 
+class FieldVisitor;
+
 // Barrel (positive intensity) or pincushion (negative) distortion of the whole picture.
 struct LensDistortion {
     bool active = false;
@@ -16,6 +18,8 @@ struct LensDistortion {
     Vector2 center{0.5f, 0.5f};
     // Zooms the distorted picture; above 1 hides the stretched borders.
     float scale = 1.0f;
+
+    void Visit(FieldVisitor& visitor);
 };
 
 }  // namespace jorvel

@@ -6,6 +6,7 @@
 
 namespace jorvel {
 
+class Material;
 class MeshLibrary;
 
 // Gathers draws into a RenderFrame: opaque instances of the same mesh and shading share one
@@ -16,8 +17,22 @@ class RenderFrameBuilder {
 public:
     // A halo reaches this far beyond the bounding sphere of what glows, in world units.
     static constexpr float haloReach = 1.2f;
+    // ...and this far to either side of a glowing line.
+    static constexpr float lineHaloReach = 0.3f;
+
+    struct LinePoint {
+        Vector3 position;
+        float width;
+        Color color;
+        // Distance along the line from its start.
+        float distance;
+    };
 
     explicit RenderFrameBuilder(const MeshLibrary& meshes) : meshes_(meshes) {}
+
+    static RenderFrame::Shading ShadingOf(const Material& material);
+    static RenderFrame::Blend BlendOf(const Material& material);
+    const MeshLibrary& meshes() const { return meshes_; }
 
     // Starts a frame seen through `view`; the frame's other settings are left as they were.
     void Begin(const RenderFrame::View& view);
@@ -27,6 +42,8 @@ public:
     std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend);
     // A camera-facing square of half size `radius` around `centre`, uv spanning 0..1.
     void AddBillboard(std::vector<RenderFrame::StreamVertex>& stream, Vector3 centre, float radius, Color color);
+    // A band through the points facing the camera, dashed when `dashLength` is above 0.
+    void AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend);
     // Orders the transparent draws; the frame is ready to render afterwards.
     RenderFrame& Finish();
 
@@ -43,6 +60,12 @@ private:
 
     RenderFrame::Batch& OpaqueBatch(int mesh, RenderFrame::Shading shading);
     void AddHalo(int mesh, const Matrix4x4& model, Color excess);
+    Color Excess(Color color) const;
+    Vector3 ToCamera(Vector3 point) const;
+    // Appends the band's quads; `widen` is added to every half width, uv.x is the distance
+    // over `uvLength` (or 0.5 everywhere when that is 0).
+    void AddBand(std::vector<RenderFrame::StreamVertex>& stream, const std::vector<LinePoint>& points, float widen,
+                 float uvLength, bool halo);
 
     const MeshLibrary& meshes_;
     RenderFrame frame_;

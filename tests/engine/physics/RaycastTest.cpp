@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+
+namespace jorvel::test {
+namespace {
+
+constexpr int kBlockLayer = 3;
+constexpr int kBlockMask = 1 << kBlockLayer;
+
+BoxCollider& Block(Vector3 position, std::string name = "Block", Vector3 size = Vector3::one(), int layer = kBlockLayer) {
+    GameObject& object = GameObject::Create(std::move(name));
+    object.SetLayer(layer);
+    object.transform().SetPosition(position);
+    BoxCollider& collider = object.AddComponent<BoxCollider>();
+    collider.SetSize(size);
+    return collider;
+}
+
+std::string Struck(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity, int mask = Physics::AllLayers) {
+    RaycastHit hit;
+    if (!Physics::Raycast(origin, direction, hit, maxDistance, mask)) return "none";
+    return hit.collider->name();
+}
+
+TEST(Raycast, ReportsTheNearestColliderWithPointNormalAndDistance) {
+    Engine engine;
+    Block({4, 0, 0}, "far");
+    Block({2, 0, 0}, "near");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {3, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "near");
+    EXPECT_FLOAT_EQ(hit.distance, 1.5f);
+    EXPECT_EQ(hit.point, Vector3(1.5f, 0, 0));
+    EXPECT_EQ(hit.normal, Vector3(-1, 0, 0));
+    EXPECT_EQ(&hit.transform(), &hit.collider->transform());
+
+    ASSERT_TRUE(Physics::Raycast({2, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "near");
+    EXPECT_EQ(hit.normal, Vector3(0, 1, 0));
+    EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+}
+
+TEST(Raycast, CollidersContainingTheOriginAreNeverReported) {
+    Engine engine;
+    Block({0, 0, 0}, "own");
+    Block({1, 0, 0}, "neighbour");
+    Block({0, 0, 0}, "big", {9, 9, 9});
+    Block({6, 0, 0}, "beyond");
+    // From a block's centre its own collider and the big one around it are ignored.
+    EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}), "neighbour");
+    EXPECT_EQ(Struck({0, 0, 0}, {-1, 0, 0}), "none");
+    // Faces count as inside: a ray starting on the neighbour's face skips it.
+    EXPECT_EQ(Struck({0.5f, 0, 0}, {1, 0, 0}), "beyond");
+    // From outside the big box, it is the first thing struck.
+    EXPECT_EQ(Struck({-10, 0, 0}, {1, 0, 0}), "big");
+}
+
+TEST(Raycast, OnlyEnabledCollidersOfActiveObjectsOnTheMaskCount) {
+    Engine engine;
+    BoxCollider& block = Block({2, 0, 0}, "block");
+    Block({4, 0, 0}, "behind");
+    GameObject& parent = GameObject::Create("parent");
+    block.transform().SetParent(&parent.transform());
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<void()> undo;
+        int mask;
+        std::string expected;
+    };
+    std::vector<Case> cases = {
+        {"nothing", [] {}, [] {}, kBlockMask, "block"},
+        {"other mask", [] {}, [] {}, 1 << 7, "none"},
+        {"combined mask", [] {}, [] {}, kBlockMask | 1 << 7, "block"},
+        {"collider disabled", [&] { block.SetEnabled(false); }, [&] { block.SetEnabled(true); }, kBlockMask, "behind"},
+        {"object inactive", [&] { block.gameObject().SetActive(false); }, [&] { block.gameObject().SetActive(true); },
+         kBlockMask, "behind"},
+        {"parent inactive", [&] { parent.SetActive(false); }, [&] { parent.SetActive(true); }, kBlockMask, "behind"},
+        {"moved to another layer", [&] { block.gameObject().SetLayer(7); },
+         [&] { block.gameObject().SetLayer(kBlockLayer); }, kBlockMask, "behind"},
+        {"trigger", [&] { block.SetIsTrigger(true); }, [&] { block.SetIsTrigger(false); }, kBlockMask, "block"},
+        {"trigger while triggers are not hit",
+         [&] {
+             block.SetIsTrigger(true);
+             Physics::SetQueriesHitTriggers(false);
+         },
+         [&] {
+             block.SetIsTrigger(false);
+             Physics::SetQueriesHitTriggers(true);
+         },
+         kBlockMask, "behind"},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}, Mathf::Infinity, c.mask), c.expected) << c.change;
+        c.undo();
+    }
+}
+
+TEST(Raycast, MaxDistanceReachesExactlyToTheFace) {
+    Engine engine;
+    Block({2, 0, 0}, "block");
+    EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}, 1.5f), "block");
+    EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}, 1.49f), "none");
+    EXPECT_EQ(Struck({0, 0, 0}, {0, 0, 0}), "none");
+}
+
+TEST(Raycast, SeesMovesResizesAndDestructionAtTheNextQuery) {
+    Engine engine;
+    BoxCollider& block = Block({2, 0, 0}, "block");
+    GameObject& carrier = GameObject::Create("carrier");
+    BoxCollider& carried = Block({0, 3, 0}, "carried");
+    carried.transform().SetParent(&carrier.transform());
+    EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}), "block");
+
+    block.transform().SetPosition({0, 0, 5});
+    EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}), "none");
+    EXPECT_EQ(Struck({0, 0, 0}, {0, 0, 1}), "block");
+
+    // Moving a parent moves its children's colliders.
+    carrier.transform().SetPosition({3, -3, 0});
+    EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}), "carried");
+
+    block.SetSize({1, 1, 20});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -20}, {0, 0, 1}, hit));
+    EXPECT_FLOAT_EQ(hit.distance, 15.0f);
+
+    Ref<Collider> kept = hit.collider;
+    Object::Destroy(block.gameObject());
+    EXPECT_EQ(Struck({0, 0, -20}, {0, 0, 1}), "block") << "destruction is deferred to the end of the frame";
+    engine.Step(0.02);
+    EXPECT_EQ(Struck({0, 0, -20}, {0, 0, 1}), "none");
+    EXPECT_FALSE(kept) << "a kept hit reads as null once its collider is gone";
+}
+
+TEST(Raycast, RotatedAndScaledCollidersUseTheirWorldBox) {
+    Engine engine;
+    BoxCollider& block = Block({0, 0, 0}, "long", {1, 1, 4});
+    block.SetCenter({0, 0, 1});
+    block.transform().SetEulerAngles({0, 90, 0});
+    block.transform().SetLocalScale({2, 1, 1});
+    // Local z (length 4, centre shifted by 1) now runs along world x; local x (scaled by 2) along z.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 0, 0}, {-1, 0, 0}, hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+}
+
+TEST(Raycast, StretchedCollidersOfTheFlatViewStrikeThroughDepth) {
+    Engine engine;
+    Vector3 camera(0, 0, -20);
+    // Colliders stretched along the viewing axis z, each shrunk by its distance to the camera.
+    auto flat = [&](Vector3 position, const char* name) {
+        float shrink = Vector3::Distance(camera, position) * 0.00001f;
+        return &Block(position, name, {1 - shrink, 1 - shrink, 251 - shrink});
+    };
+    flat({0, 0, 7}, "same cell on screen");
+    flat({1, 0, 5}, "right, far");
+    flat({1, 0, -3}, "right, near");
+    flat({0, 3, 40}, "above, deep");
+    EXPECT_EQ(Struck({0, 0, 0}, {1, 0, 0}, Mathf::Infinity, kBlockMask), "right, near");
+    EXPECT_EQ(Struck({0, 0, 0}, {0, 1, 0}, Mathf::Infinity, kBlockMask), "above, deep");
+    EXPECT_EQ(Struck({0, 0, 0}, {-1, 0, 0}, Mathf::Infinity, kBlockMask), "none");
+    EXPECT_EQ(Struck({0, 0, 0}, {0, 0, 1}, Mathf::Infinity, kBlockMask), "none");
+}
+
+TEST(Raycast, RaycastAllListsEveryHitNearestFirst) {
+    Engine engine;
+    Block({0, 0, 0}, "own");
+    Block({5, 0, 0}, "c");
+    Block({2, 0, 0}, "a");
+    Block({3, 0, 0}, "b");
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, 4.5f)) names.push_back(hit.collider->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// The tree must answer exactly what testing every collider would, through builds, refits and removals.
+TEST(Raycast, AgreesWithTestingEveryColliderOnRandomScenes) {
+    Engine engine;
+    std::mt19937 random(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<BoxCollider*> colliders;
+    for (int i = 0; i < 300; ++i) {
+        Vector3 size(uniform(0.2f, 2), uniform(0.2f, 2), uniform(0.2f, 2));
+        if (i % 3 == 0) size.z = 251.0f;
+        colliders.push_back(&Block({uniform(-8, 8), uniform(-8, 8), uniform(-8, 8)}, "b" + std::to_string(i), size,
+                                   i % 4 == 0 ? 7 : kBlockLayer));
+    }
+    struct Expected {
+        const Collider* collider = nullptr;
+        float distance = 0;
+    };
+    auto bruteForce = [&](Vector3 origin, Vector3 direction, float maxDistance, int mask) {
+        const Collider* best = nullptr;
+        float bestDistance = maxDistance;
+        for (BoxCollider* c : colliders) {
+            if (!c->isActiveAndEnabled() || !(mask & (1 << c->gameObject().layer()))) continue;
+            Bounds b = c->bounds();
+            if (b.Contains(origin)) continue;
+            float enter = 0, exit = Mathf::Infinity;
+            bool missed = false;
+            for (int a = 0; a < 3 && !missed; ++a) {
+                if (direction[a] == 0) {
+                    missed = origin[a] < b.min[a] || origin[a] > b.max[a];
+                    continue;
+                }
+                float inverse = 1.0f / direction[a];
+                float t1 = (b.min[a] - origin[a]) * inverse, t2 = (b.max[a] - origin[a]) * inverse;
+                enter = std::max(enter, std::min(t1, t2));
+                exit = std::min(exit, std::max(t1, t2));
+            }
+            if (missed || enter > exit || enter > bestDistance) continue;
+            if (best && enter == bestDistance) continue;
+            best = c;
+            bestDistance = enter;
+        }
+        return Expected{best, bestDistance};
+    };
+    auto compare = [&](int rays) {
+        static const Vector3 axes[] = {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+        for (int i = 0; i < rays; ++i) {
+            BoxCollider* from = colliders[random() % colliders.size()];
+            Vector3 origin = i % 2 ? from->transform().position() : Vector3(uniform(-10, 10), uniform(-10, 10), uniform(-10, 10));
+            Vector3 direction = i % 3 ? axes[i % 6] : Vector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)).normalized();
+            float maxDistance = i % 5 ? Mathf::Infinity : uniform(0.5f, 6);
+            int mask = i % 7 ? kBlockMask : Physics::AllLayers;
+            RaycastHit hit;
+            Expected expected = bruteForce(origin, direction, maxDistance, mask);
+            bool struck = Physics::Raycast(origin, direction, hit, maxDistance, mask);
+            ASSERT_EQ(struck, expected.collider != nullptr) << "ray " << i;
+            if (!struck) continue;
+            // Ties at equal distance may go to either collider.
+            EXPECT_NEAR(hit.distance, expected.distance, 1e-4f) << "ray " << i;
+            if (hit.distance != expected.distance) {
+                EXPECT_EQ(hit.collider.get(), expected.collider) << "ray " << i;
+            }
+        }
+    };
+    compare(3000);
+    // Small moves refit the tree, then large ones force a rebuild.
+    for (int i = 0; i < 40; ++i) colliders[i]->transform().Translate({uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)});
+    compare(1000);
+    for (int i = 0; i < 150; ++i) colliders[i]->transform().SetPosition({uniform(-30, 30), uniform(-30, 30), uniform(-30, 30)});
+    compare(1000);
+    for (int i = 0; i < 300; i += 5) colliders[i]->SetEnabled(false);
+    compare(1000);
+}
+
+}  // namespace
+}  // namespace jorvel::test

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiDrawListBuilder.h"
 #include "engine/ui/UiSystem.h"
@@ -51,9 +52,12 @@ void main() {
     if (mode == 1) color *= texture(uTexture, vUv);
     else if (mode == 2) color.a *= texture(uTexture, vUv).r;
     if (vParams.y < 1.0) {
+        // Pie slice, its straight edges smoothed over about a pixel.
         vec2 p = vLocal - vec2(0.5);
         float turned = mod((atan(p.y, p.x) - vParams.z) * vParams.w, TAU);
-        if (turned > vParams.y * TAU) discard;
+        float perPixel = length(p) / max(length(fwidth(vLocal)), 1e-6);
+        float inside = min(vParams.y * TAU - turned, turned) * perPixel;
+        color.a *= clamp(inside + 0.5, 0.0, 1.0);
     }
     fragColor = color;
 }
@@ -191,7 +195,7 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::Draw(const Matrix4x4& viewProjection, int width, int height) {
     UiSystem* ui = UiSystem::Current();
-    if (!ui || width <= 0 || height <= 0) return;
+    if (!ui || Engine::Current().headless() || width <= 0 || height <= 0) return;
     ui->SetScreenSize(width, height);
     ui->UpdateLayout();
     UiDrawList list = UiDrawListBuilder(viewProjection, ui->screenSize()).Build(ui->RootCanvases());
@@ -247,7 +251,9 @@ unsigned int UiRenderer::Bind(const UiTextureSource* source) {
     if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, source->channels == 1 ? GL_R8 : GL_RGBA8, source->width, source->height, 0, format,
                      GL_UNSIGNED_BYTE, source->pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        // Pictures may be shown much smaller than drawn; glyphs are rasterised at the size they show.
+        bool mipmapped = source->channels == 4;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -255,6 +261,7 @@ unsigned int UiRenderer::Bind(const UiTextureSource* source) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source->width, source->height, format, GL_UNSIGNED_BYTE,
                         source->pixels.data());
     }
+    if (source->channels == 4) glGenerateMipmap(GL_TEXTURE_2D);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     texture.version = source->version;
     return texture.name;

@@ -7,6 +7,8 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -55,6 +58,21 @@ Text& AddText(GameObject& object, const std::string& string, int size, Text::Ali
     return text;
 }
 
+// A white ring with soft edges, like the reset icon's circle.
+std::shared_ptr<Sprite> Ring(int size) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 255);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+            float r = std::sqrt(dx * dx + dy * dy) * static_cast<float>(size) * 0.5f;
+            float outer = static_cast<float>(size) * 0.5f - 1.0f, inner = outer * 0.72f;
+            float coverage = std::clamp(std::min(outer - r, r - inner) + 0.5f, 0.0f, 1.0f);
+            rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(coverage * 255.0f);
+        }
+    return Sprite::FromPixels(size, size, std::move(rgba));
+}
+
 void BuildScreenCanvas() {
     GameObject& root = GameObject::Create("Hud");
     root.AddComponent<RectTransform>();
@@ -73,15 +91,17 @@ void BuildScreenCanvas() {
 
     const Vector2 bottomRight(1.0f, 0.0f);
     GameObject& circleBack = Element(root, "CircleBack", bottomRight, bottomRight, {1, 0}, {-60, 60}, {220, 220});
-    AddImage(circleBack, {1, 1, 1, 0.15f});
+    std::shared_ptr<Sprite> ring = Ring(256);
+    AddImage(circleBack, {1, 1, 1, 0.25f}).sprite = ring;
     GameObject& circle = Element(circleBack, "Circle", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Image& fill = AddImage(circle, {1.0f, 0.6f, 0.1f, 1.0f});
+    fill.sprite = ring;
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillOrigin = 2;
     fill.fillAmount = 0.7f;
     GameObject& percent = Element(circleBack, "Percent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    AddText(percent, "70%", 48, Text::Alignment::MiddleCenter);
+    AddText(percent, "70%", 44, Text::Alignment::MiddleCenter);
 
     GameObject& barBack = Element(root, "BarBack", {0, 0}, {0, 0}, {0, 0}, {60, 80}, {900, 56});
     AddImage(barBack, {0.2f, 0.2f, 0.2f, 1.0f});

@@ -111,14 +111,16 @@ bool HeadlessRunner::Execute(Engine& engine, const Words& words) {
         if (arguments >= 2 && !ToNumber(words[2], x)) return Fail("'" + words[2] + "' is not a number");
         if (arguments == 3 && !ToNumber(words[3], y)) return Fail("'" + words[3] + "' is not a number");
         return input_.Action(words[1], Vector2(static_cast<float>(x), static_cast<float>(y))) ||
-               Fail("action '" + words[1] + "' failed");
+               Fail("unknown action '" + words[1] + "'");
     }
     if (command == "hold") return Hold(engine, words);
     if (command == "key") {
         if (arguments != 1) return Fail("usage: key CONTROL, such as key <Keyboard>/space");
-        if (!input_.Control(words[1], true)) return Fail("control '" + words[1] + "' failed");
+        if (!input_.Control(words[1], true)) return Fail("unknown control '" + words[1] + "'");
+        // Released a frame later, so that the bindings see the press.
         StepFrames(engine, 1);
-        return input_.Control(words[1], false) || Fail("control '" + words[1] + "' failed");
+        input_.Control(words[1], false);
+        return true;
     }
     if (command == "touch") return Touch(words);
     if (command == "step") {
@@ -160,7 +162,7 @@ bool HeadlessRunner::Hold(Engine& engine, const Words& words) {
     double seconds = withY ? values[2] : values[1];
     if (seconds < 0.0) return Fail("hold needs a duration that is not negative");
     Vector2 value(static_cast<float>(values[0]), withY ? static_cast<float>(values[1]) : 0.0f);
-    if (!input_.Hold(words[1], value)) return Fail("action '" + words[1] + "' failed");
+    if (!input_.Hold(words[1], value)) return Fail("unknown action '" + words[1] + "'");
     engine.Advance(seconds, options_.fps);
     input_.Release(words[1]);
     return true;
@@ -169,10 +171,10 @@ bool HeadlessRunner::Hold(Engine& engine, const Words& words) {
 bool HeadlessRunner::Touch(const Words& words) {
     static const char* usage = "usage: touch down|move|up ID X Y (pixels from the bottom left)";
     if (words.size() != 5) return Fail(usage);
-    RunnerInput::TouchPhase phase;
-    if (words[1] == "down") phase = RunnerInput::TouchPhase::Down;
-    else if (words[1] == "move") phase = RunnerInput::TouchPhase::Move;
-    else if (words[1] == "up") phase = RunnerInput::TouchPhase::Up;
+    TouchPhase phase;
+    if (words[1] == "down") phase = TouchPhase::Began;
+    else if (words[1] == "move") phase = TouchPhase::Moved;
+    else if (words[1] == "up") phase = TouchPhase::Ended;
     else return Fail(usage);
     long long id = 0;
     double x = 0.0, y = 0.0;

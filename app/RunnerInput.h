@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/TouchPhase.h"
 #include "engine/math/Vector2.h"
 
 namespace jorvel {
@@ -9,9 +10,7 @@ namespace jorvel {
 // The headless runner's way into the input system. Each call is applied at the start of the next frame.
 class RunnerInput {
 public:
-    enum class TouchPhase { Down, Move, Up };
-
-    // False (after naming the fault) when the action does not exist or no input system runs.
+    // False when the action or control does not exist.
     bool Action(const std::string& name, Vector2 value);
     bool Hold(const std::string& name, Vector2 value);
     void Release(const std::string& name);

@@ -178,10 +178,11 @@ void ContentBuilder::ApplyOverrides(const Json& overrides, const std::string& fi
         ContentReport::Error(file, path, "expected an object of component type -> fields");
         return;
     }
-    for (const auto& [typeName, fields] : overrides.items()) {
+    for (const auto& [key, fields] : overrides.items()) {
+        const std::string& typeName = key;
         std::string at = JsonPath::Key(path, typeName);
         auto target = std::find_if(pending_.begin() + static_cast<std::ptrdiff_t>(firstPending), pending_.end(),
-                                   [&](const PendingComponent& p) {
+                                   [&typeName](const PendingComponent& p) {
                                        return p.component && p.component->TypeName() == typeName;
                                    });
         if (target == pending_.end()) {

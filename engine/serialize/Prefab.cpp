@@ -44,6 +44,21 @@ GameObject& Build(const Prefab& prefab, Transform* parent, const Vector3* positi
 Prefab::Prefab(std::shared_ptr<const Json> spec, std::string file, std::string name)
     : spec_(std::move(spec)), file_(std::move(file)), name_(std::move(name)) {}
 
+std::string Prefab::tag() const {
+    // Bases are followed a bounded number of steps, so a prefab that contains itself cannot hang this.
+    const Prefab* prefab = this;
+    std::shared_ptr<Prefab> base;
+    for (int depth = 0; prefab && depth < 16; ++depth) {
+        const Json& spec = prefab->spec();
+        if (auto tag = spec.find("tag"); tag != spec.end() && tag->is_string()) return tag->get<std::string>();
+        auto baseName = spec.find("prefab");
+        if (baseName == spec.end() || !baseName->is_string()) break;
+        base = Assets::Load<Prefab>("prefabs/" + baseName->get<std::string>());
+        prefab = base.get();
+    }
+    return "Untagged";
+}
+
 GameObject& Instantiate(const Prefab& prefab) { return Build(prefab, nullptr, nullptr, nullptr); }
 
 GameObject& Instantiate(const Prefab& prefab, Transform& parent) { return Build(prefab, &parent, nullptr, nullptr); }

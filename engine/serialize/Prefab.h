@@ -22,6 +22,8 @@ public:
     const std::string& file() const { return file_; }
     // The file's stem; the root's name unless the spec names it.
     const std::string& name() const { return name_; }
+    // The tag a copy's root will carry, without making a copy: the spec's, else its base prefab's.
+    std::string tag() const;
 
 private:
     std::shared_ptr<const Json> spec_;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/serialize/Asset.h"
+#include "engine/serialize/ContentLoader.h"
 #include "engine/serialize/ObjectPath.h"
 #include "tests/engine/serialize/TestComponents.h"
 
@@ -25,6 +26,8 @@ protected:
             (level == Log::Level::Error ? errors_ : infos_).emplace_back(text);
         });
         engine_.emplace();
+        // Other tests put their own scene factories in place.
+        ContentLoader::Install();
         Assets::AddContentFolder(JORVEL_FIXTURES_DIR);
         WakeLog().clear();
     }

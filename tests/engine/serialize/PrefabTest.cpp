@@ -67,5 +67,13 @@ TEST_F(PrefabTest, UnderAnInactiveParentCopiesWaitForActivation) {
     EXPECT_EQ(WakeLog().size(), 2u);
 }
 
+TEST_F(PrefabTest, TellsTheTagOfItsCopiesWithoutMakingOne) {
+    EXPECT_EQ(Assets::Load<Prefab>("prefabs/Crate")->tag(), "Box");
+    EXPECT_EQ(Assets::Load<Prefab>("prefabs/Wrapper")->tag(), "Box") << "from the base prefab";
+    EXPECT_EQ(Spawnable()->tag(), "Untagged");
+    EXPECT_EQ(Assets::Load<Prefab>("prefabs/Loop")->tag(), "Untagged");
+    EXPECT_TRUE(engine().scenes().active().objects().empty());
+}
+
 }  // namespace
 }  // namespace jorvel::test

@@ -6,6 +6,7 @@
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputDevices.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/RebindingOperation.h"
 
 namespace jorvel {
@@ -35,8 +36,9 @@ void InputAction::Enable() {
     if (enabled()) return;
     phase_ = InputActionPhase::Waiting;
     value_ = {};
-    pressed_ = false;
-    justEnabled_ = true;
+    // A button held while the action was off must be let go before it counts.
+    pressed_ = InputSystem::Exists() && ReadBindings(InputSystem::Instance().devices()).actuation >= InputDevice::kPressPoint;
+    waitForRelease_ = type_ == InputActionType::Button && pressed_;
 }
 
 void InputAction::Disable() {
@@ -180,13 +182,7 @@ void InputAction::Evaluate(const InputDevices& devices, double time) {
 
     bool wasPressed = pressed_;
     pressed_ = actuation >= (wasPressed ? kReleasePoint : InputDevice::kPressPoint);
-    if (justEnabled_) {
-        // A button held while the action was off must be let go before it counts.
-        justEnabled_ = false;
-        waitForRelease_ = type_ == InputActionType::Button && pressed_;
-    } else if (pressed_ != wasPressed) {
-        (pressed_ ? pressedFrame_ : releasedFrame_) = frame_;
-    }
+    if (pressed_ != wasPressed) (pressed_ ? pressedFrame_ : releasedFrame_) = frame_;
     if (waitForRelease_) {
         waitForRelease_ = pressed_;
         return;

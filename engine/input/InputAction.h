@@ -140,7 +140,6 @@ private:
     Vector2 value_;
     bool pressed_ = false;
     bool waitForRelease_ = false;
-    bool justEnabled_ = false;
     double startTime_ = 0.0;
     const InputDevice* activeDevice_ = nullptr;
     std::string activeControl_;

@@ -164,10 +164,10 @@ void InputSystem::QueueTouch(TouchPhase phase, int touchId, Vector2 screenPositi
     state_->queue.push_back(std::move(event));
 }
 
-void InputSystem::SimulateAction(std::string_view name, Vector2 value) {
+bool InputSystem::SimulateAction(std::string_view name, Vector2 value) {
     if (!FindAction(name)) {
         Log::Error("No input action named " + std::string(name));
-        return;
+        return false;
     }
     QueuedEvent release;
     release.kind = QueuedEvent::Kind::ActionRelease;
@@ -181,12 +181,13 @@ void InputSystem::SimulateAction(std::string_view name, Vector2 value) {
     press.bypassInteraction = true;
     state_->queue.push_back(press);
     state_->nextFrame.push_back(release);
+    return true;
 }
 
-void InputSystem::HoldAction(std::string_view name, Vector2 value) {
+bool InputSystem::HoldAction(std::string_view name, Vector2 value) {
     if (!FindAction(name)) {
         Log::Error("No input action named " + std::string(name));
-        return;
+        return false;
     }
     QueuedEvent press;
     press.kind = QueuedEvent::Kind::ActionPress;
@@ -194,6 +195,7 @@ void InputSystem::HoldAction(std::string_view name, Vector2 value) {
     press.value = value;
     press.time = Now();
     state_->queue.push_back(std::move(press));
+    return true;
 }
 
 void InputSystem::ReleaseAction(std::string_view name) {
@@ -210,19 +212,20 @@ InputDevice* InputSystem::DeviceForPath(std::string_view layout) {
     return &AddDevice(std::string(layout), std::string(layout));
 }
 
-void InputSystem::SimulateControlValue(std::string_view bindingPath, Vector2 value) {
+bool InputSystem::SimulateControlValue(std::string_view bindingPath, Vector2 value) {
     InputControlPath path = InputControlPath::Parse(bindingPath);
     InputDevice* device = path.valid() ? DeviceForPath(path.layout) : nullptr;
     if (!device || !device->HasControl(path.control)) {
         Log::Error("No control " + std::string(bindingPath));
-        return;
+        return false;
     }
     bool isDelta = path.control.starts_with("delta") || path.control.starts_with("scroll");
     QueueControl(device->id(), path.control, value, isDelta);
+    return true;
 }
 
-void InputSystem::SimulateControl(std::string_view bindingPath, bool pressed) {
-    SimulateControlValue(bindingPath, Vector2(pressed ? 1.0f : 0.0f, 0.0f));
+bool InputSystem::SimulateControl(std::string_view bindingPath, bool pressed) {
+    return SimulateControlValue(bindingPath, Vector2(pressed ? 1.0f : 0.0f, 0.0f));
 }
 
 void InputSystem::SimulateTouch(TouchPhase phase, int id, Vector2 screenPosition) { QueueTouch(phase, id, screenPosition); }

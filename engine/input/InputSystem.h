@@ -64,23 +64,24 @@ public:
 
     Touches& touches();
 
-    // Simulated input. Each call queues its change for the next EarlyUpdate.
+    // Simulated input. Each call queues its change for the next EarlyUpdate, and returns false (after
+    // logging) when there is no such action or control.
     //
     // A button action is started and performed in the next frame, whatever its interaction, and
     // canceled in the frame after; a value action reads `value` for one frame. Goes around the
     // bindings.
-    void SimulateAction(std::string_view name, Vector2 value = {1.0f, 0.0f});
+    bool SimulateAction(std::string_view name, Vector2 value = {1.0f, 0.0f});
     // The action reads `value` from the next frame until ReleaseAction, through its interaction
     // (a hold performs once held long enough).
-    void HoldAction(std::string_view name, Vector2 value = {1.0f, 0.0f});
+    bool HoldAction(std::string_view name, Vector2 value = {1.0f, 0.0f});
     void ReleaseAction(std::string_view name);
     // Presses or releases a control by binding path ("<Keyboard>/space", "<Gamepad>/buttonSouth");
     // goes through the bindings, interactions and rebinding like a real device. A gamepad path
     // connects a gamepad of that layout if none is there.
-    void SimulateControl(std::string_view bindingPath, bool pressed);
+    bool SimulateControl(std::string_view bindingPath, bool pressed);
     // Sets an axis or stick ("<Gamepad>/leftStick"); for the mouse's "delta" and "scroll" adds to
     // this frame's amount, which falls back to zero in the next frame.
-    void SimulateControlValue(std::string_view bindingPath, Vector2 value);
+    bool SimulateControlValue(std::string_view bindingPath, Vector2 value);
     // A finger in screen pixels, origin bottom left, y up: Began, Moved, Stationary, Ended, Canceled.
     void SimulateTouch(TouchPhase phase, int id, Vector2 screenPosition);
 

@@ -39,6 +39,11 @@ RebindingOperation& RebindingOperation::WithCancelingThrough(std::string path) {
     return *this;
 }
 
+RebindingOperation& RebindingOperation::WithControlsHavingToMatchPath(std::string path) {
+    matching_.push_back(std::move(path));
+    return *this;
+}
+
 RebindingOperation& RebindingOperation::OnComplete(Callback callback) {
     onComplete_ = std::move(callback);
     return *this;
@@ -69,6 +74,7 @@ bool RebindingOperation::Offer(const InputDevice& device, std::string_view contr
         return true;
     }
     if (MatchesAny(excluded_, device, control)) return false;
+    if (!matching_.empty() && !MatchesAny(matching_, device, control)) return false;
     selected_ = InputControlPath::Make(InputLayouts::GenericOf(device.layout()), control);
     const auto& bindings = action_.bindings();
     bool isDefault = bindingIndex_ >= 0 && bindingIndex_ < static_cast<int>(bindings.size()) &&

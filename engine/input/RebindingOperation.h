@@ -13,7 +13,8 @@ class InputDevice;
 
 // Waits for the player to press a control and makes it the new path of one binding. Started with
 // Start(); the input system offers it every control that gets pressed, in EarlyUpdate. Controls
-// that match an excluded path are passed over; one that matches a cancel path cancels. Pointer
+// that match an excluded path, or none of the paths they have to match, are passed over; one that
+// matches a cancel path cancels. Pointer
 // movement, positions and scrolling never count as a choice.
 class RebindingOperation : public std::enable_shared_from_this<RebindingOperation> {
 public:
@@ -24,6 +25,8 @@ public:
 
     RebindingOperation& WithControlsExcluding(std::string path);
     RebindingOperation& WithCancelingThrough(std::string path);
+    // Only controls matching one of these paths count ("<Keyboard>" for a keyboard binding).
+    RebindingOperation& WithControlsHavingToMatchPath(std::string path);
     RebindingOperation& OnComplete(Callback callback);
     RebindingOperation& OnCancel(Callback callback);
 
@@ -52,6 +55,7 @@ private:
     int bindingIndex_;
     std::vector<std::string> excluded_;
     std::vector<std::string> canceling_;
+    std::vector<std::string> matching_;
     Callback onComplete_;
     Callback onCancel_;
     std::string selected_;

@@ -1,7 +1,11 @@
 #include "engine/platform/DataFolder.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -11,12 +15,37 @@ namespace jorvel {
 
 namespace {
 
-std::optional<std::string>& Folder() {
-    static std::optional<std::string> folder;
-    return folder;
+namespace fs = std::filesystem;
+
+struct Folders {
+    std::optional<std::string> current;
+    // The temporary folder made for a headless Engine, removed with it.
+    std::string temporary;
+
+    ~Folders() { RemoveTemporary(); }
+    void RemoveTemporary() {
+        if (temporary.empty()) return;
+        std::error_code ignored;
+        fs::remove_all(temporary, ignored);
+        temporary.clear();
+    }
+};
+
+Folders& State() {
+    static Folders folders;
+    return folders;
 }
 
-const bool resetRegistered = (Engine::RegisterReset([] { Folder().reset(); }), true);
+const bool resetRegistered = (Engine::RegisterReset([] {
+                                  State().current.reset();
+                                  State().RemoveTemporary();
+                              }),
+                              true);
+
+std::string WithoutTrailingSeparator(std::string folder) {
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    return folder;
+}
 
 std::string PreferenceFolder() {
     char* path = SDL_GetPrefPath("", "Jorvel");
@@ -26,20 +55,37 @@ std::string PreferenceFolder() {
     }
     std::string folder(path);
     SDL_free(path);
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
     return folder;
+}
+
+std::string TemporaryFolder() {
+    std::error_code error;
+    fs::path base = fs::temp_directory_path(error);
+    std::string pattern = ((error ? fs::path("/tmp") : base) / "jorvel-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        Log::Error("No folder for saved data: " + std::string(std::strerror(errno)));
+        return {};
+    }
+    State().temporary = pattern;
+    return pattern;
 }
 
 }  // namespace
 
 const std::string& DataFolder::path() {
-    if (!Folder()) Folder() = PreferenceFolder();
-    return *Folder();
+    Folders& folders = State();
+    if (!folders.current) {
+        bool headless = !Engine::Exists() || Engine::Current().headless();
+        folders.current = WithoutTrailingSeparator(headless ? TemporaryFolder() : PreferenceFolder());
+    }
+    if (!folders.current->empty()) {
+        std::error_code error;
+        fs::create_directories(*folders.current, error);
+        if (error) Log::Error("Cannot create the data folder " + *folders.current + ": " + error.message());
+    }
+    return *folders.current;
 }
 
-void DataFolder::Set(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-    Folder() = std::move(folder);
-}
+void DataFolder::Set(std::string folder) { State().current = WithoutTrailingSeparator(std::move(folder)); }
 
 }  // namespace jorvel

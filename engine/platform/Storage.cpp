@@ -1,6 +1,5 @@
 #include "engine/platform/Storage.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,68 +11,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 
 namespace jorvel {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Folders {
-    std::string chosen;
-    std::string resolved;
-    // A temporary folder made for a headless Engine, removed with it.
-    std::string temporary;
-
-    ~Folders() { RemoveTemporary(); }
-    void RemoveTemporary() {
-        if (temporary.empty()) return;
-        std::error_code ignored;
-        fs::remove_all(temporary, ignored);
-        temporary.clear();
-    }
-};
-
-Folders& State() {
-    static Folders folders;
-    return folders;
-}
-
-const bool registered = [] {
-    Engine::RegisterReset([] {
-        State().resolved.clear();
-        State().RemoveTemporary();
-    });
-    return true;
-}();
-
-std::string MakeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "jorvel-data-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        Log::Error("Cannot create a temporary data folder: " + std::string(std::strerror(errno)));
-        return fs::temp_directory_path().string();
-    }
-    State().temporary = pattern;
-    return pattern;
-}
-
-std::string PreferenceFolder() {
-    char* path = SDL_GetPrefPath("", "Jorvel");
-    if (!path) {
-        Log::Error(std::string("No per-user data folder: ") + SDL_GetError());
-        return fs::current_path().string();
-    }
-    std::string folder = path;
-    SDL_free(path);
-    return folder;
-}
-
-std::string WithoutTrailingSlash(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
-}
 
 bool WriteFully(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -87,27 +32,7 @@ bool WriteFully(int fd, std::string_view text) {
 
 }  // namespace
 
-void Storage::SetDataFolder(std::string folder) {
-    State().chosen = std::move(folder);
-    State().resolved.clear();
-}
-
-const std::string& Storage::persistentDataPath() {
-    Folders& folders = State();
-    if (folders.resolved.empty()) {
-        std::string folder;
-        if (!folders.chosen.empty()) folder = folders.chosen;
-        else if (Engine::Exists() && !Engine::Current().headless()) folder = PreferenceFolder();
-        else folder = MakeTemporaryFolder();
-        folders.resolved = WithoutTrailingSlash(folder);
-        std::error_code error;
-        fs::create_directories(folders.resolved, error);
-        if (error) Log::Error("Cannot create the data folder " + folders.resolved + ": " + error.message());
-    }
-    return folders.resolved;
-}
-
-std::string Storage::PathOf(std::string_view fileName) { return persistentDataPath() + "/" + std::string(fileName); }
+std::string Storage::PathOf(std::string_view fileName) { return DataFolder::path() + "/" + std::string(fileName); }
 
 std::optional<std::string> Storage::ReadAllText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

@@ -6,18 +6,9 @@
 
 namespace jorvel {
 
-// The persistent data folder and whole-file text reads and writes.
-//
-// The folder is the one set with SetDataFolder (--data-dir, tests); otherwise SDL's per-user
-// preference folder for "Jorvel" in a windowed run, and a fresh temporary folder for each headless
-// Engine (removed when the next Engine starts or the process ends), so tests never see each
-// other's files or the player's.
+// Whole-file text reads and writes, for the files in the data folder (DataFolder).
 class Storage {
 public:
-    // Kept across Engines; empty goes back to the default.
-    static void SetDataFolder(std::string folder);
-    // The current Engine's data folder without a trailing slash, created if missing.
-    static const std::string& persistentDataPath();
     // A file in the data folder.
     static std::string PathOf(std::string_view fileName);
 

@@ -31,13 +31,13 @@ void Load(LayerTable& table) {
     std::string path = Assets::ContentFile("layers.json");
     std::ifstream in(path);
     if (!in) {
-        Log::Error("content/layers.json: cannot be read; only the Default layer is known");
+        Log::Error(Assets::ContentLabel("layers.json") + ": cannot be read; only the Default layer is known");
         return;
     }
     nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
     const auto layers = document.is_object() ? document.find("layers") : document.end();
     if (layers == document.end() || !layers->is_array() || layers->size() > table.names.size()) {
-        Log::Error("content/layers.json: /layers: expected a list of at most 32 layer names");
+        Log::Error(Assets::ContentLabel("layers.json") + ": /layers: expected a list of at most 32 layer names");
         return;
     }
     for (std::size_t i = 0; i < layers->size(); ++i)

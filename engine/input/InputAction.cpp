@@ -192,7 +192,7 @@ void InputAction::Evaluate(const InputDevices& devices, double time) {
     case InputActionType::Button: RunButton(time, bypass); break;
     case InputActionType::Value: RunValue(time, previous); break;
     case InputActionType::PassThrough:
-        if (value_ != previous || (previous.sqrMagnitude() == 0.0f) != (value_.sqrMagnitude() == 0.0f)) {
+        if (value_ != previous) {
             phase_ = actuation > 0.0f ? InputActionPhase::Performed : InputActionPhase::Waiting;
             performedFrame_ = frame_;
             Fire(performed, InputActionPhase::Performed, time);

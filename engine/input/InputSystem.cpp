@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,6 +17,7 @@
 #include "engine/input/RebindingOperation.h"
 #include "engine/input/Touches.h"
 #include "engine/platform/SdlInputBackend.h"
+#include "engine/platform/Storage.h"
 
 namespace jorvel {
 
@@ -35,14 +34,12 @@ constexpr std::string_view kDirections[] = {"up", "down", "left", "right"};
 
 std::unique_ptr<InputActionAsset> LoadContentActions(const std::string& contentDir) {
     std::string path = contentDir + "/input/actions.json";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto text = Storage::ReadAllText(path);
+    if (!text) {
         Log::Error("Input actions not found: " + path);
         return std::make_unique<InputActionAsset>();
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return InputActionAssetLoader::FromJson(text.str(), "input/actions.json");
+    return InputActionAssetLoader::FromJson(*text, "input/actions.json");
 }
 
 }  // namespace

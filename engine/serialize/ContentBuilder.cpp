@@ -1,6 +1,7 @@
 #include "engine/serialize/ContentBuilder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,9 @@ struct ContentBuilder::PendingComponent {
 
 namespace {
 
+// Deep enough for any real hierarchy; stops runaway content before the stack runs out.
+constexpr int kMaximumDepth = 256;
+
 void SetEnabledFrom(Component& component, const Json& fields, const std::string& file, const std::string& path) {
     auto enabled = fields.find("enabled");
     if (enabled == fields.end()) return;
@@ -47,17 +51,24 @@ GameObject& ContentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent)
     building_.push_back(&prefab);
     GameObject* root = BuildSpec(prefab.spec(), prefab.file(), "", parent, nullptr, prefab.name());
     building_.pop_back();
+    if (!root) {
+        root = &GameObject::Create(scene_, prefab.name());
+        if (parent) root->transform().SetParent(parent, false);
+    }
     return *root;
 }
 
 std::shared_ptr<Prefab> ContentBuilder::LoadPrefab(const std::string& name, const std::string& file,
                                                    const std::string& path) {
-    std::shared_ptr<Prefab> prefab =
-        name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != ".." && !name.empty()
-            ? Assets::Load<Prefab>("prefabs/" + name)
-            : nullptr;
+    // A prefab is named, never given as a path.
+    bool plainName = !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+                     name.find("..") == std::string::npos;
+    std::string asset = "prefabs/" + name;
+    std::shared_ptr<Prefab> prefab = plainName ? Assets::Load<Prefab>(asset) : nullptr;
     if (!prefab) {
-        ContentReport::Error(file, path, "unknown prefab '" + name + "'");
+        std::error_code error;
+        bool exists = plainName && std::filesystem::exists(Assets::ContentFile(asset + ".json"), error);
+        ContentReport::Error(file, path, exists ? "prefab '" + name + "' did not load" : "unknown prefab '" + name + "'");
         return nullptr;
     }
     if (std::find(building_.begin(), building_.end(), prefab.get()) != building_.end()) {
@@ -74,6 +85,14 @@ GameObject* ContentBuilder::BuildSpec(const Json& spec, const std::string& file,
         ContentReport::Error(file, path, "expected an object spec");
         return nullptr;
     }
+    if (depth_ >= kMaximumDepth) {
+        ContentReport::Error(file, path, "objects and prefabs nest deeper than " + std::to_string(kMaximumDepth));
+        return nullptr;
+    }
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{++depth_};
     std::size_t firstPending = pending_.size();
     GameObject* object = nullptr;
     if (auto prefabName = spec.find("prefab"); prefabName != spec.end()) {

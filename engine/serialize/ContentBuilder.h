@@ -52,6 +52,7 @@ private:
     std::vector<PendingComponent> pending_;
     std::vector<std::shared_ptr<Prefab>> prefabs_;
     std::vector<const Prefab*> building_;
+    int depth_ = 0;
 };
 
 }  // namespace jorvel

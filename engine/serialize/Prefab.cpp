@@ -7,6 +7,8 @@
 #include "engine/serialize/ContentBuilder.h"
 #include "engine/serialize/ContentReport.h"
 #include "engine/serialize/JsonFile.h"
+#include "engine/serialize/ObjectPath.h"
+#include "engine/serialize/ObjectSpec.h"
 
 namespace jorvel {
 
@@ -57,6 +59,17 @@ std::string Prefab::tag() const {
         prefab = base.get();
     }
     return "Untagged";
+}
+
+GameObject& Instantiate(const GameObject& original) {
+    Json spec = ObjectSpec::Of(original);
+    ContentBuilder builder(original.scene());
+    GameObject& copy = *builder.BuildObject(spec, "copy of '" + ObjectPath::Of(original) + "'", "", nullptr, nullptr);
+    const Transform& from = original.transform();
+    copy.transform().SetPositionAndRotation(from.position(), from.rotation());
+    copy.transform().SetLocalScale(from.lossyScale());
+    builder.ApplyFields();
+    return copy;
 }
 
 GameObject& Instantiate(const Prefab& prefab) { return Build(prefab, nullptr, nullptr, nullptr); }

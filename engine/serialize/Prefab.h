@@ -38,5 +38,8 @@ GameObject& Instantiate(const Prefab& prefab);
 GameObject& Instantiate(const Prefab& prefab, Transform& parent);
 // At a pose in world space.
 GameObject& Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+// A copy of a live object and its children at the root of its scene, at its world pose. What is copied
+// is what the components' visitors visit; references into the original's subtree point into the copy.
+GameObject& Instantiate(const GameObject& original);
 
 }  // namespace jorvel

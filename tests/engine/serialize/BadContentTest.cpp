@@ -129,6 +129,30 @@ TEST_F(BadContentTest, MalformedJsonNamesThePositionAndLoadsNothing) {
     EXPECT_EQ(engine().scenes().active().name(), "Grid") << "the previous scene stays";
 }
 
+TEST_F(BadContentTest, AMalformedPrefabIsReportedInItsFileAndWhereItIsUsed) {
+    fs::create_directories(folder_ / "prefabs");
+    std::ofstream(folder_ / "prefabs" / "Bent.json") << "{\"components\": [}";
+    std::string scene = Write("UsesBent", R"({"objects": [{"name": "A", "prefab": "Bent"}, {"name": "B", "prefab": "Bent"}]})");
+    ASSERT_TRUE(Load("UsesBent"));
+    ASSERT_EQ(errors_.size(), 3u) << Joined(errors_);
+    EXPECT_EQ(errors_[0].rfind((folder_ / "prefabs" / "Bent.json").string() + ": parse error at line 1, column", 0), 0u)
+        << errors_[0];
+    EXPECT_EQ(errors_[1], scene + ": /objects/0/prefab: prefab 'Bent' did not load");
+    EXPECT_EQ(errors_[2], scene + ": /objects/1/prefab: prefab 'Bent' did not load");
+    EXPECT_NE(GameObject::Find("B"), nullptr);
+}
+
+TEST_F(BadContentTest, RunawayNestingIsCutOffInsteadOfExhaustingTheStack) {
+    std::string deep = R"({"name": "Top")";
+    for (int i = 0; i < 5000; ++i) deep += R"(, "children": [{"name": "N")";
+    for (int i = 0; i < 5000; ++i) deep += "}]";
+    Write("Deep", "{\"objects\": [" + deep + "}, {\"name\": \"After\"}]}");
+    ASSERT_TRUE(Load("Deep"));
+    ASSERT_EQ(errors_.size(), 1u) << Joined(errors_);
+    EXPECT_NE(errors_[0].find("nest deeper than 256"), std::string::npos);
+    EXPECT_NE(GameObject::Find("After"), nullptr);
+}
+
 TEST_F(BadContentTest, SceneNamesWithPathsAndMissingScenesAreRefused) {
     for (const char* name : {"../scenes/Grid", "scenes/Grid", "..", "a\\b"}) {
         errors_.clear();

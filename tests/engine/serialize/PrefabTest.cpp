@@ -67,6 +67,38 @@ TEST_F(PrefabTest, UnderAnInactiveParentCopiesWaitForActivation) {
     EXPECT_EQ(WakeLog().size(), 2u);
 }
 
+TEST_F(PrefabTest, ALiveObjectIsCopiedWithItsFieldsAndInnerReferences) {
+    ASSERT_TRUE(Load("Composite"));
+    GameObject& original = Object("CrateA");
+    original.GetComponent<Probe>()->_count = 11;
+    Get<Marker>("CrateA/Lid").SetEnabled(false);
+    WakeLog().clear();
+
+    GameObject& copy = Instantiate(original);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    EXPECT_NE(&copy, &original);
+    EXPECT_EQ(copy.name(), "CrateA");
+    EXPECT_EQ(copy.tag(), "Box");
+    EXPECT_EQ(copy.layer(), original.layer());
+    EXPECT_EQ(copy.transform().position(), original.transform().position());
+    EXPECT_EQ(copy.transform().rotation(), original.transform().rotation());
+    Probe& probe = *copy.GetComponent<Probe>();
+    EXPECT_EQ(probe._count, 11);
+    EXPECT_EQ(probe._speed, 5.0f);
+    Transform* lid = copy.transform().Find("Lid");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_EQ(probe._target.get(), &lid->gameObject()) << "an inner reference points into the copy";
+    EXPECT_EQ(probe._marker.get(), lid->gameObject().GetComponent<Marker>());
+    EXPECT_FALSE(lid->gameObject().GetComponent<Marker>()->enabled());
+    EXPECT_EQ(lid->gameObject().GetComponent<Marker>()->_note, "patched");
+    ASSERT_EQ(WakeLog().size(), 1u);
+    EXPECT_EQ(WakeLog()[0].speed, 5.0f) << "fields are set before Awake";
+
+    // Outer references still name the same objects.
+    GameObject& first = Instantiate(Object("First"));
+    EXPECT_EQ(first.GetComponent<Probe>()->_partner.get(), &Get<Probe>("Second"));
+}
+
 TEST_F(PrefabTest, TellsTheTagOfItsCopiesWithoutMakingOne) {
     EXPECT_EQ(Assets::Load<Prefab>("prefabs/Crate")->tag(), "Box");
     EXPECT_EQ(Assets::Load<Prefab>("prefabs/Wrapper")->tag(), "Box") << "from the base prefab";

@@ -56,6 +56,20 @@ private:
     };
     static constexpr int kStackSize = 64;
 
+    template <int A>
+    static float Get(const Vector3& v) {
+        if constexpr (A == 0) return v.x;
+        else if constexpr (A == 1) return v.y;
+        else return v.z;
+    }
+    // Along +A or -A: the rays the landing search casts, tested with compares instead of slabs.
+    template <int A, bool Positive, class Accept>
+    bool RaycastAlong(Vector3 origin, float maxDistance, Accept& accept, RayHit& hit) const;
+    // Distance to where a ray along the axis enters the box, or negative when it does not. The two
+    // other axes are compared with faces included, matching Bounds::Contains.
+    template <int A, bool Positive>
+    static float EnterAlong(const Bounds& b, Vector3 origin);
+
     static PreparedRay Prepare(Vector3 origin, Vector3 direction);
     // Entry distance into a node's box, or a negative value when the ray misses it before limit.
     static float EnterNode(const Bounds& b, const PreparedRay& ray, float limit);
@@ -108,9 +122,75 @@ inline bool BoxTree::EnterItem(const Bounds& b, const PreparedRay& ray, float li
     return true;
 }
 
+template <int A, bool Positive>
+float BoxTree::EnterAlong(const Bounds& b, Vector3 origin) {
+    constexpr int U = (A + 1) % 3, V = (A + 2) % 3;
+    float u = Get<U>(origin), v = Get<V>(origin);
+    if (u < Get<U>(b.min) || u > Get<U>(b.max) || v < Get<V>(b.min) || v > Get<V>(b.max)) return -1.0f;
+    return Positive ? Get<A>(b.min) - Get<A>(origin) : Get<A>(origin) - Get<A>(b.max);
+}
+
+template <int A, bool Positive, class Accept>
+bool BoxTree::RaycastAlong(Vector3 origin, float maxDistance, Accept& accept, RayHit& hit) const {
+    float best = maxDistance;
+    bool found = false;
+    // A node is worth entering unless it lies wholly behind the origin or beyond the best hit.
+    auto reach = [&](const Node& n) -> float {
+        constexpr int U = (A + 1) % 3, V = (A + 2) % 3;
+        float u = Get<U>(origin), v = Get<V>(origin);
+        if (u < Get<U>(n.bounds.min) || u > Get<U>(n.bounds.max) || v < Get<V>(n.bounds.min) || v > Get<V>(n.bounds.max))
+            return -1.0f;
+        float o = Get<A>(origin);
+        float enter = Positive ? Get<A>(n.bounds.min) - o : o - Get<A>(n.bounds.max);
+        float exit = Positive ? Get<A>(n.bounds.max) - o : o - Get<A>(n.bounds.min);
+        if (exit < 0.0f || enter > best) return -1.0f;
+        return enter > 0.0f ? enter : 0.0f;
+    };
+    int stack[kStackSize];
+    int top = 0;
+    if (reach(nodes_[0]) < 0.0f) return false;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[stack[--top]];
+        if (node.count > 0) {
+            for (int i = node.first, end = node.first + node.count; i < end; ++i) {
+                // Entry 0 or less: the box holds the origin or lies behind it.
+                float distance = EnterAlong<A, Positive>(items_[i].bounds, origin);
+                if (distance <= 0.0f || distance > best || (found && distance >= best)) continue;
+                if (!accept(items_[i].box)) continue;
+                best = distance;
+                hit = {items_[i].box, distance, A};
+                found = true;
+            }
+            continue;
+        }
+        float left = reach(nodes_[node.first]);
+        float right = reach(nodes_[node.first + 1]);
+        if (left >= 0.0f && right >= 0.0f) {
+            bool leftFirst = left <= right;
+            stack[top++] = leftFirst ? node.first + 1 : node.first;
+            stack[top++] = leftFirst ? node.first : node.first + 1;
+        } else if (left >= 0.0f) {
+            stack[top++] = node.first;
+        } else if (right >= 0.0f) {
+            stack[top++] = node.first + 1;
+        }
+    }
+    return found;
+}
+
 template <class Accept>
 bool BoxTree::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit) const {
     if (nodes_.empty()) return false;
+    if (direction.y == 0.0f && direction.z == 0.0f)
+        return direction.x > 0.0f ? RaycastAlong<0, true>(origin, maxDistance, accept, hit)
+                                  : RaycastAlong<0, false>(origin, maxDistance, accept, hit);
+    if (direction.x == 0.0f && direction.z == 0.0f)
+        return direction.y > 0.0f ? RaycastAlong<1, true>(origin, maxDistance, accept, hit)
+                                  : RaycastAlong<1, false>(origin, maxDistance, accept, hit);
+    if (direction.x == 0.0f && direction.y == 0.0f)
+        return direction.z > 0.0f ? RaycastAlong<2, true>(origin, maxDistance, accept, hit)
+                                  : RaycastAlong<2, false>(origin, maxDistance, accept, hit);
     PreparedRay ray = Prepare(origin, direction);
     float best = maxDistance;
     bool found = false;

@@ -88,6 +88,8 @@ void PhysicsWorld::Sync() {
     unsigned long long transformVersion = Transform::GlobalVersion();
     if (!membershipChanged_ && !shapeChanged_ && transformVersion == seenTransformVersion_) return;
     bool moved = false;
+    // A box that stays within its cells needs no re-sorting, which spares most frames of a slide.
+    bool resort = false;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         unsigned long long shapeVersion = e.collider->geometryVersion_;
@@ -96,12 +98,22 @@ void PhysicsWorld::Sync() {
         e.shapeVersion = shapeVersion;
         bounds_[i] = e.collider->bounds();
         moved = true;
+        if (useGrid_ && !membershipChanged_ && !resort) resort = !grid_.Move(static_cast<int>(i), bounds_[i]);
     }
     if (membershipChanged_) {
-        tree_.Build(bounds_);
-    } else if (moved) {
-        tree_.Refit(bounds_);
-        if (tree_.Degraded()) tree_.Build(bounds_);
+        treeCurrent_ = false;
+        useGrid_ = grid_.Build(bounds_);
+    } else if (resort) {
+        useGrid_ = grid_.Rebin(bounds_) || grid_.Build(bounds_);
+    }
+    if (!useGrid_) {
+        if (!treeCurrent_) {
+            tree_.Build(bounds_);
+            treeCurrent_ = true;
+        } else if (moved) {
+            tree_.Refit(bounds_);
+            if (tree_.Degraded()) tree_.Build(bounds_);
+        }
     }
     membershipChanged_ = shapeChanged_ = false;
     seenTransformVersion_ = transformVersion;
@@ -112,13 +124,13 @@ bool PhysicsWorld::Accepts(const Collider& collider, int layerMask) const {
     return (static_cast<unsigned>(layerMask) & layerBit) != 0 && (queriesHitTriggers || !collider.isTrigger());
 }
 
-RaycastHit PhysicsWorld::MakeHit(int entry, Vector3 origin, Vector3 direction, const BoxTree::RayHit& rayHit) const {
+RaycastHit PhysicsWorld::MakeHit(int entry, Vector3 origin, Vector3 direction, int axis, float distance) const {
     RaycastHit hit;
     hit.collider = entries_[entry].collider;
-    hit.distance = rayHit.distance;
-    hit.point = origin + direction * rayHit.distance;
+    hit.distance = distance;
+    hit.point = origin + direction * distance;
     hit.normal = Vector3::zero();
-    hit.normal[rayHit.axis] = direction[rayHit.axis] > 0.0f ? -1.0f : 1.0f;
+    hit.normal[axis] = direction[axis] > 0.0f ? -1.0f : 1.0f;
     return hit;
 }
 
@@ -126,10 +138,16 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     Vector3 unit = direction.normalized();
     if (unit.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
     Sync();
-    BoxTree::RayHit rayHit;
     auto accept = [&](int box) { return Accepts(*entries_[box].collider, layerMask); };
-    if (!tree_.Raycast(origin, unit, maxDistance, accept, rayHit)) return false;
-    hit = MakeHit(rayHit.box, origin, unit, rayHit);
+    if (useGrid_) {
+        BoxGrid::RayHit found;
+        if (!grid_.Raycast(origin, unit, maxDistance, accept, found)) return false;
+        hit = MakeHit(found.box, origin, unit, found.axis, found.distance);
+    } else {
+        BoxTree::RayHit found;
+        if (!tree_.Raycast(origin, unit, maxDistance, accept, found)) return false;
+        hit = MakeHit(found.box, origin, unit, found.axis, found.distance);
+    }
     return true;
 }
 
@@ -138,16 +156,23 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     Vector3 unit = direction.normalized();
     if (unit.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return hits;
     Sync();
-    std::vector<BoxTree::RayHit> found;
-    tree_.RaycastAll(origin, unit, maxDistance, [&](const BoxTree::RayHit& h) {
-        if (Accepts(*entries_[h.box].collider, layerMask)) found.push_back(h);
-    });
-    std::sort(found.begin(), found.end(), [&](const BoxTree::RayHit& a, const BoxTree::RayHit& b) {
+    struct Found {
+        int box;
+        float distance;
+        int axis;
+    };
+    std::vector<Found> found;
+    auto keep = [&](int box, float distance, int axis) {
+        if (Accepts(*entries_[box].collider, layerMask)) found.push_back({box, distance, axis});
+    };
+    if (useGrid_) grid_.RaycastAll(origin, unit, maxDistance, [&](const BoxGrid::RayHit& h) { keep(h.box, h.distance, h.axis); });
+    else tree_.RaycastAll(origin, unit, maxDistance, [&](const BoxTree::RayHit& h) { keep(h.box, h.distance, h.axis); });
+    std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return entries_[a.box].collider->GetInstanceID() < entries_[b.box].collider->GetInstanceID();
     });
     hits.reserve(found.size());
-    for (const auto& h : found) hits.push_back(MakeHit(h.box, origin, unit, h));
+    for (const Found& f : found) hits.push_back(MakeHit(f.box, origin, unit, f.axis, f.distance));
     return hits;
 }
 
@@ -168,10 +193,12 @@ void PhysicsWorld::UpdateTriggers() {
     std::vector<TriggerTracker::Pair> overlaps;
     for (Collider* trigger : triggers_) {
         const GameObject& owner = trigger->gameObject();
-        tree_.Overlap(bounds_[trigger->worldIndex_], [&](int box) {
+        auto found = [&](int box) {
             Collider* other = entries_[box].collider;
             if (&other->gameObject() != &owner) overlaps.push_back(TriggerTracker::MakePair(*trigger, *other));
-        });
+        };
+        if (useGrid_) grid_.Overlap(bounds_[trigger->worldIndex_], found);
+        else tree_.Overlap(bounds_[trigger->worldIndex_], found);
     }
     tracker_.Update(std::move(overlaps));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/physics/BoxGrid.h"
 #include "engine/physics/BoxTree.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerTracker.h"
@@ -13,9 +14,10 @@ class Collider;
 class Rigidbody;
 class Transform;
 
-// The Engine's colliders and bodies. Colliders join while enabled on an active object; the box tree
-// over them is brought up to date lazily, at the first query after something moved, changed shape,
-// joined or left. At every fixed step it moves the bodies and then updates the trigger overlaps.
+// The Engine's colliders and bodies. Colliders join while enabled on an active object. Queries run on a
+// grid when the colliders suit one (a level of blocks) and on a box tree otherwise; either is brought
+// up to date lazily, at the first query after something moved, changed shape, joined or left. At
+// every fixed step the world moves the bodies and then updates the trigger overlaps.
 class PhysicsWorld final : public EngineSystem {
 public:
     PhysicsWorld();
@@ -51,14 +53,18 @@ private:
 
     void Sync();
     bool Accepts(const Collider& collider, int layerMask) const;
-    RaycastHit MakeHit(int entry, Vector3 origin, Vector3 direction, const BoxTree::RayHit& rayHit) const;
+    RaycastHit MakeHit(int entry, Vector3 origin, Vector3 direction, int axis, float distance) const;
     void UpdateTriggers();
 
     std::vector<Entry> entries_;
     std::vector<Bounds> bounds_;
     std::vector<Collider*> triggers_;
     std::vector<Rigidbody*> bodies_;
+    BoxGrid grid_;
     BoxTree tree_;
+    bool useGrid_ = false;
+    // The tree holds the current colliders (perhaps at old places, which a refit fixes).
+    bool treeCurrent_ = false;
     TriggerTracker tracker_;
     bool membershipChanged_ = false;
     bool shapeChanged_ = false;

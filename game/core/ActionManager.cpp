@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputAction.h"
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/serialize/StateDump.h"
@@ -33,6 +34,7 @@ const bool ActionManager::resetRegistered_ = [] {
 }();
 
 void ActionManager::Visit(FieldVisitor& visitor) {
+    visitor.Field("_undoInput", _undoInput);
     visitor.Field("_reverseEffectAnimator", _reverseEffectAnimator);
     visitor.Field("_audioSource", _audioSource);
     visitor.Field("_reverseSound", _reverseSound);
@@ -50,11 +52,16 @@ void ActionManager::Awake() {
 void ActionManager::Start() {
     if (instance_.get() != this) return;
     PlayerEvents.clear();
+    if (InputAction* undo = _undoInput.Resolve())
+        undoInput_ = undo->performed.Connect([this](const InputAction::CallbackContext&) { PerformUndo(); });
     if (TouchInputManager* touch = TouchInputManager::Instance())
         touchUndo_ = touch->OnUndoInput.Connect([this] { PerformUndo(); });
 }
 
-void ActionManager::OnDestroy() { touchUndo_.Disconnect(); }
+void ActionManager::OnDestroy() {
+    undoInput_.Disconnect();
+    touchUndo_.Disconnect();
+}
 
 void ActionManager::AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd) {
     PlayerEvents.push_back(std::move(eventToAdd));

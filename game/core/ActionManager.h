@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/input/InputActionReference.h"
 
 namespace jorvel {
 
@@ -28,6 +29,7 @@ class ActionManager final : public Component {
 
     void Visit(FieldVisitor& visitor) override;
 
+    InputActionReference _undoInput;
     Ref<Animator> _reverseEffectAnimator;
     Ref<AudioSource> _audioSource;
     std::shared_ptr<AudioClip> _reverseSound;
@@ -42,6 +44,7 @@ private:
 
     static inline Ref<ActionManager> instance_;
     static const bool resetRegistered_;
+    ScopedConnection undoInput_;
     ScopedConnection touchUndo_;
 };
 

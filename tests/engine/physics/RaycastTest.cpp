@@ -185,76 +185,89 @@ TEST(Raycast, RaycastAllListsEveryHitNearestFirst) {
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-// The tree must answer exactly what testing every collider would, through builds, refits and removals.
+// Whichever structure serves the scene must answer exactly what testing every collider would,
+// through builds, re-sorts after moves, and removals.
 TEST(Raycast, AgreesWithTestingEveryColliderOnRandomScenes) {
-    Engine engine;
-    std::mt19937 random(7);
-    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
-    std::vector<BoxCollider*> colliders;
-    for (int i = 0; i < 300; ++i) {
-        Vector3 size(uniform(0.2f, 2), uniform(0.2f, 2), uniform(0.2f, 2));
-        if (i % 3 == 0) size.z = 251.0f;
-        colliders.push_back(&Block({uniform(-8, 8), uniform(-8, 8), uniform(-8, 8)}, "b" + std::to_string(i), size,
-                                   i % 4 == 0 ? 7 : kBlockLayer));
-    }
-    struct Expected {
-        const Collider* collider = nullptr;
-        float distance = 0;
-    };
-    auto bruteForce = [&](Vector3 origin, Vector3 direction, float maxDistance, int mask) {
-        const Collider* best = nullptr;
-        float bestDistance = maxDistance;
-        for (BoxCollider* c : colliders) {
-            if (!c->isActiveAndEnabled() || !(mask & (1 << c->gameObject().layer()))) continue;
-            Bounds b = c->bounds();
-            if (b.Contains(origin)) continue;
+    enum class Kind { MixedSizes, Lattice, FlatView };
+    for (Kind kind : {Kind::MixedSizes, Kind::Lattice, Kind::FlatView}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Engine engine;
+        std::mt19937 random(7);
+        auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        auto lattice = [&] { return static_cast<float>(random() % 12); };
+        std::vector<BoxCollider*> colliders;
+        for (int i = 0; i < 300; ++i) {
+            Vector3 position(uniform(-8, 8), uniform(-8, 8), uniform(-8, 8));
+            Vector3 size(uniform(0.2f, 2), uniform(0.2f, 2), uniform(0.2f, 2));
+            if (kind == Kind::MixedSizes && i % 3 == 0) size.z = 251.0f;
+            if (kind != Kind::MixedSizes) {
+                position = {lattice(), lattice(), lattice()};
+                size = kind == Kind::Lattice ? Vector3::one() : Vector3(0.9998f, 0.9998f, 250.9998f);
+            }
+            colliders.push_back(&Block(position, "b" + std::to_string(i), size, i % 4 == 0 ? 7 : kBlockLayer));
+        }
+        struct Expected {
+            const Collider* collider = nullptr;
+            float distance = 0;
+        };
+        // Entry distance into one collider, or a negative value when the ray does not report it.
+        auto entry = [&](const BoxCollider& c, Vector3 origin, Vector3 direction, int mask) {
+            if (!c.isActiveAndEnabled() || !(mask & (1 << c.gameObject().layer()))) return -1.0f;
+            Bounds b = c.bounds();
+            if (b.Contains(origin)) return -1.0f;
             float enter = 0, exit = Mathf::Infinity;
-            bool missed = false;
-            for (int a = 0; a < 3 && !missed; ++a) {
+            for (int a = 0; a < 3; ++a) {
                 if (direction[a] == 0) {
-                    missed = origin[a] < b.min[a] || origin[a] > b.max[a];
+                    if (origin[a] < b.min[a] || origin[a] > b.max[a]) return -1.0f;
                     continue;
                 }
-                float inverse = 1.0f / direction[a];
-                float t1 = (b.min[a] - origin[a]) * inverse, t2 = (b.max[a] - origin[a]) * inverse;
+                float t1 = (b.min[a] - origin[a]) / direction[a], t2 = (b.max[a] - origin[a]) / direction[a];
                 enter = std::max(enter, std::min(t1, t2));
                 exit = std::min(exit, std::max(t1, t2));
             }
-            if (missed || enter > exit || enter > bestDistance) continue;
-            if (best && enter == bestDistance) continue;
-            best = c;
-            bestDistance = enter;
-        }
-        return Expected{best, bestDistance};
-    };
-    auto compare = [&](int rays) {
-        static const Vector3 axes[] = {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-        for (int i = 0; i < rays; ++i) {
-            BoxCollider* from = colliders[random() % colliders.size()];
-            Vector3 origin = i % 2 ? from->transform().position() : Vector3(uniform(-10, 10), uniform(-10, 10), uniform(-10, 10));
-            Vector3 direction = i % 3 ? axes[i % 6] : Vector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)).normalized();
-            float maxDistance = i % 5 ? Mathf::Infinity : uniform(0.5f, 6);
-            int mask = i % 7 ? kBlockMask : Physics::AllLayers;
-            RaycastHit hit;
-            Expected expected = bruteForce(origin, direction, maxDistance, mask);
-            bool struck = Physics::Raycast(origin, direction, hit, maxDistance, mask);
-            ASSERT_EQ(struck, expected.collider != nullptr) << "ray " << i;
-            if (!struck) continue;
-            // Ties at equal distance may go to either collider.
-            EXPECT_NEAR(hit.distance, expected.distance, 1e-4f) << "ray " << i;
-            if (hit.distance != expected.distance) {
-                EXPECT_EQ(hit.collider.get(), expected.collider) << "ray " << i;
+            return enter <= exit ? enter : -1.0f;
+        };
+        auto bruteForce = [&](Vector3 origin, Vector3 direction, float maxDistance, int mask) {
+            Expected best;
+            for (BoxCollider* c : colliders) {
+                float d = entry(*c, origin, direction, mask);
+                if (d < 0 || d > maxDistance || (best.collider && d >= best.distance)) continue;
+                best = {c, d};
             }
-        }
-    };
-    compare(3000);
-    // Small moves refit the tree, then large ones force a rebuild.
-    for (int i = 0; i < 40; ++i) colliders[i]->transform().Translate({uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)});
-    compare(1000);
-    for (int i = 0; i < 150; ++i) colliders[i]->transform().SetPosition({uniform(-30, 30), uniform(-30, 30), uniform(-30, 30)});
-    compare(1000);
-    for (int i = 0; i < 300; i += 5) colliders[i]->SetEnabled(false);
-    compare(1000);
+            return best;
+        };
+        auto compare = [&](int rays) {
+            static const Vector3 axes[] = {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+            for (int i = 0; i < rays; ++i) {
+                Vector3 origin = colliders[random() % colliders.size()]->transform().position();
+                if (i % 2) origin = {uniform(-10, 14), uniform(-10, 14), uniform(-10, 14)};
+                // Rays running along block faces, where lattice blocks meet.
+                if (i % 11 == 0) origin.x += 0.5f;
+                Vector3 direction = i % 3 ? axes[i % 6] : Vector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)).normalized();
+                float maxDistance = i % 5 ? Mathf::Infinity : uniform(0.5f, 6);
+                int mask = i % 7 ? kBlockMask : Physics::AllLayers;
+                RaycastHit hit;
+                Expected expected = bruteForce(origin, direction, maxDistance, mask);
+                bool struck = Physics::Raycast(origin, direction, hit, maxDistance, mask);
+                ASSERT_EQ(struck, expected.collider != nullptr) << "ray " << i;
+                if (!struck) continue;
+                // Of colliders struck at the same distance either may be reported.
+                EXPECT_NEAR(hit.distance, expected.distance, 1e-4f) << "ray " << i;
+                auto& struckCollider = static_cast<const BoxCollider&>(*hit.collider);
+                EXPECT_NEAR(entry(struckCollider, origin, direction, mask), hit.distance, 1e-4f) << "ray " << i;
+            }
+        };
+        compare(3000);
+        // Small moves keep the layout, large ones outgrow it.
+        for (int i = 0; i < 40; ++i) colliders[i]->transform().Translate({uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)});
+        compare(1000);
+        colliders[0]->transform().Translate({0.01f, 0, 0});
+        compare(200);
+        for (int i = 0; i < 150; ++i) colliders[i]->transform().SetPosition({uniform(-30, 30), uniform(-30, 30), uniform(-30, 30)});
+        compare(1000);
+        for (int i = 0; i < 300; i += 5) colliders[i]->SetEnabled(false);
+        compare(1000);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,268 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Bounds.h"
+
+namespace jorvel {
+
+// A uniform grid over boxes of similar size, such as a level's blocks, with cells about one box
+// large. A ray walks the cells it crosses from the origin outwards and stops at the first cell
+// whose far side lies beyond the nearest hit, so the landing search's short rays touch a handful
+// of boxes. Boxes that do not suit a grid (widely scattered, or of very mixed sizes) are refused
+// and left to a BoxTree.
+class BoxGrid {
+public:
+    struct RayHit {
+        int box = -1;
+        float distance = 0.0f;
+        // Axis of the face the ray entered through.
+        int axis = 0;
+    };
+
+    // False when the boxes do not suit a grid; the grid is then unusable until the next Build.
+    bool Build(std::span<const Bounds> boxes);
+    // Re-sorts moved boxes into the cells of the last Build; false when that layout no longer fits.
+    bool Rebin(std::span<const Bounds> boxes);
+    // Takes one box's new place when it still covers the same cells; false when it needs a Rebin.
+    bool Move(int box, const Bounds& bounds);
+
+    // Nearest box entered by the ray within maxDistance that accept(box) takes. Boxes containing the
+    // origin, faces included, are skipped. The direction must be normalised.
+    template <class Accept>
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit);
+    // Every box entered by the ray within maxDistance, once each, in no particular order.
+    template <class Visit>
+    void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit);
+    // Every box whose interior overlaps the given box's interior, once each.
+    template <class Visit>
+    void Overlap(const Bounds& box, Visit&& visit);
+
+    // Exact ray entry into a box, as every query here and in BoxTree counts it: false when missed,
+    // beyond limit, behind the origin, or when the box contains the origin.
+    static bool Enter(const Bounds& b, Vector3 origin, Vector3 direction, Vector3 inverse, float limit,
+                      float& distance, int& axis);
+    static Vector3 Inverse(Vector3 direction);
+
+private:
+    struct Walk;
+
+    bool Layout(std::span<const Bounds> boxes);
+    bool Fill(std::span<const Bounds> boxes);
+    int CellIndex(int x, int y, int z) const { return (z * dims_[1] + y) * dims_[0] + x; }
+    void CellRange(const Bounds& b, int lo[3], int hi[3]) const;
+    // Marks a box seen by the current query; false when it was already.
+    bool FirstSight(int box) {
+        if (stamps_[box] == query_) return false;
+        stamps_[box] = query_;
+        return true;
+    }
+    void NextQuery();
+    // A ray running exactly along an inner cell boundary can touch boxes on both sides of it; such
+    // rays test every box instead.
+    bool RunsAlongBoundary(Vector3 origin, Vector3 direction) const;
+
+    Bounds extent_;
+    Vector3 cellSize_;
+    Vector3 inverseCellSize_;
+    int dims_[3] = {0, 0, 0};
+    // Cell c holds items_[cellStart_[c] .. cellStart_[c + 1]).
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint32_t> items_;
+    std::vector<Bounds> boxes_;
+    std::vector<std::uint32_t> stamps_;
+    std::uint32_t query_ = 0;
+    // Scratch of Fill, kept to spare allocations when moving boxes are re-sorted every frame.
+    std::vector<std::uint32_t> fillCursor_;
+    std::vector<std::array<int, 6>> ranges_;
+};
+
+// Floor and ceiling without a library call; cell coordinates are far inside the int range.
+inline int FloorToCell(float v) {
+    int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i));
+}
+inline int CeilToCell(float v) {
+    int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i));
+}
+
+// Amanatides and Woo's cell walk along a ray, from where it enters the grid.
+struct BoxGrid::Walk {
+    int cell[3];
+    int step[3];
+    float next[3];
+    float delta[3];
+    float exit;
+    bool valid = false;
+
+    Walk(const BoxGrid& grid, Vector3 origin, Vector3 direction, Vector3 inverse, float maxDistance) {
+        float enter = 0.0f;
+        exit = maxDistance;
+        for (int a = 0; a < 3; ++a) {
+            if (direction[a] == 0.0f) {
+                if (origin[a] < grid.extent_.min[a] || origin[a] > grid.extent_.max[a]) return;
+                continue;
+            }
+            float t1 = (grid.extent_.min[a] - origin[a]) * inverse[a], t2 = (grid.extent_.max[a] - origin[a]) * inverse[a];
+            enter = Mathf::Max(enter, Mathf::Min(t1, t2));
+            exit = Mathf::Min(exit, Mathf::Max(t1, t2));
+        }
+        if (enter > exit) return;
+        Vector3 start = origin + direction * enter;
+        for (int a = 0; a < 3; ++a) {
+            int c = FloorToCell((start[a] - grid.extent_.min[a]) * grid.inverseCellSize_[a]);
+            cell[a] = c < 0 ? 0 : (c >= grid.dims_[a] ? grid.dims_[a] - 1 : c);
+            if (direction[a] > 0.0f) {
+                step[a] = 1;
+                next[a] = (grid.extent_.min[a] + (cell[a] + 1) * grid.cellSize_[a] - origin[a]) * inverse[a];
+                delta[a] = grid.cellSize_[a] * inverse[a];
+            } else if (direction[a] < 0.0f) {
+                step[a] = -1;
+                next[a] = (grid.extent_.min[a] + cell[a] * grid.cellSize_[a] - origin[a]) * inverse[a];
+                delta[a] = -grid.cellSize_[a] * inverse[a];
+            } else {
+                step[a] = 0;
+                next[a] = Mathf::Infinity;
+                delta[a] = Mathf::Infinity;
+            }
+        }
+        valid = true;
+    }
+
+    // Distance at which the ray leaves the current cell.
+    float CellExit() const { return Mathf::Min(Mathf::Min(next[0], next[1]), next[2]); }
+
+    // False once the ray leaves the grid or its length.
+    bool Advance(const BoxGrid& grid) {
+        int a = next[0] <= next[1] ? (next[0] <= next[2] ? 0 : 2) : (next[1] <= next[2] ? 1 : 2);
+        if (next[a] > exit) return false;
+        cell[a] += step[a];
+        if (cell[a] < 0 || cell[a] >= grid.dims_[a]) return false;
+        next[a] += delta[a];
+        return true;
+    }
+};
+
+inline Vector3 BoxGrid::Inverse(Vector3 d) {
+    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : std::copysign(1e30f, v); };
+    return {inverse(d.x), inverse(d.y), inverse(d.z)};
+}
+
+inline bool BoxGrid::Enter(const Bounds& b, Vector3 origin, Vector3 direction, Vector3 inverse, float limit,
+                           float& distance, int& axis) {
+    // Outside a closed box some axis has the origin strictly outside its slab, so a hit lies ahead;
+    // a negative entry means the box is behind.
+    if (b.Contains(origin)) return false;
+    float enter = -Mathf::Infinity;
+    float exit = limit;
+    int enterAxis = 0;
+    for (int a = 0; a < 3; ++a) {
+        float o = origin[a], d = direction[a];
+        if (d == 0.0f) {
+            if (o < b.min[a] || o > b.max[a]) return false;
+            continue;
+        }
+        float entry = ((d > 0.0f ? b.min[a] : b.max[a]) - o) * inverse[a];
+        float leave = ((d > 0.0f ? b.max[a] : b.min[a]) - o) * inverse[a];
+        if (entry > enter) {
+            enter = entry;
+            enterAxis = a;
+        }
+        if (leave < exit) exit = leave;
+    }
+    if (enter < 0.0f || enter > exit) return false;
+    distance = enter;
+    axis = enterAxis;
+    return true;
+}
+
+inline bool BoxGrid::RunsAlongBoundary(Vector3 origin, Vector3 direction) const {
+    for (int a = 0; a < 3; ++a) {
+        if (direction[a] != 0.0f) continue;
+        float f = (origin[a] - extent_.min[a]) * inverseCellSize_[a];
+        if (f > 0.0f && f < static_cast<float>(dims_[a]) && f == static_cast<float>(FloorToCell(f))) return true;
+    }
+    return false;
+}
+
+template <class Accept>
+bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit) {
+    Vector3 inverse = Inverse(direction);
+    Walk walk(*this, origin, direction, inverse, maxDistance);
+    if (!walk.valid) return false;
+    NextQuery();
+    float best = maxDistance;
+    bool found = false;
+    auto consider = [&](int box) {
+        float distance;
+        int axis;
+        if (!Enter(boxes_[box], origin, direction, inverse, best, distance, axis)) return;
+        if (found && distance >= best) return;
+        if (!accept(box)) return;
+        best = distance;
+        hit = {box, distance, axis};
+        found = true;
+    };
+    if (RunsAlongBoundary(origin, direction)) {
+        for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) consider(box);
+        return found;
+    }
+    do {
+        int c = CellIndex(walk.cell[0], walk.cell[1], walk.cell[2]);
+        for (std::uint32_t i = cellStart_[c], end = cellStart_[c + 1]; i < end; ++i) {
+            int box = static_cast<int>(items_[i]);
+            if (FirstSight(box)) consider(box);
+        }
+        // Boxes first met in later cells are entered beyond this cell.
+        if (found && best <= walk.CellExit()) break;
+    } while (walk.Advance(*this));
+    return found;
+}
+
+template <class Visit>
+void BoxGrid::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit) {
+    Vector3 inverse = Inverse(direction);
+    Walk walk(*this, origin, direction, inverse, maxDistance);
+    if (!walk.valid) return;
+    NextQuery();
+    auto consider = [&](int box) {
+        float distance;
+        int axis;
+        if (Enter(boxes_[box], origin, direction, inverse, maxDistance, distance, axis)) visit(RayHit{box, distance, axis});
+    };
+    if (RunsAlongBoundary(origin, direction)) {
+        for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) consider(box);
+        return;
+    }
+    do {
+        int c = CellIndex(walk.cell[0], walk.cell[1], walk.cell[2]);
+        for (std::uint32_t i = cellStart_[c], end = cellStart_[c + 1]; i < end; ++i) {
+            int box = static_cast<int>(items_[i]);
+            if (FirstSight(box)) consider(box);
+        }
+    } while (walk.Advance(*this));
+}
+
+template <class Visit>
+void BoxGrid::Overlap(const Bounds& box, Visit&& visit) {
+    if (!box.Intersects(extent_)) return;
+    int lo[3], hi[3];
+    CellRange(box, lo, hi);
+    NextQuery();
+    for (int z = lo[2]; z <= hi[2]; ++z)
+        for (int y = lo[1]; y <= hi[1]; ++y)
+            for (int x = lo[0]; x <= hi[0]; ++x) {
+                int c = CellIndex(x, y, z);
+                for (std::uint32_t i = cellStart_[c], end = cellStart_[c + 1]; i < end; ++i) {
+                    int other = static_cast<int>(items_[i]);
+                    if (FirstSight(other) && boxes_[other].Intersects(box)) visit(other);
+                }
+            }
+}
+
+}  // namespace jorvel

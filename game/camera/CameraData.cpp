@@ -72,7 +72,7 @@ Quaternion CameraData::CleanHorizontalRotation(Quaternion rotation) {
 }
 
 void CameraData::ChangePerspective(Perspective::Mode newPerspective) {
-    if (_camera) _camera->SetOrthographic(newPerspective == Perspective::Mode::TwoDimensional);
+    if (_camera) _camera->orthographic = newPerspective == Perspective::Mode::TwoDimensional;
 }
 
 void CameraData::CheckForDiscreteHorizontalDirectionChanges() {

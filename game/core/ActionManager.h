@@ -9,7 +9,6 @@
 
 namespace jorvel {
 
-class Animator;
 class AudioClip;
 class AudioSource;
 class PlayerEvent;
@@ -30,7 +29,6 @@ class ActionManager final : public Component {
     void Visit(FieldVisitor& visitor) override;
 
     InputActionReference _undoInput;
-    Ref<Animator> _reverseEffectAnimator;
     Ref<AudioSource> _audioSource;
     std::shared_ptr<AudioClip> _reverseSound;
 

@@ -173,8 +173,8 @@ void PlayerMovementManager::DetachFromStickyBlock(BlockBase& stickyBlock) {
 
 void PlayerMovementManager::OnMovementDone(bool) {
     if (!_trailParticles) return;
+    // Stopping ends the cycle; the next Play starts it from its beginning.
     _trailParticles->Stop();
-    _trailParticles->SetTime(0.0f);
 }
 
 }  // namespace jorvel

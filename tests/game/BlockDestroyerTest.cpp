@@ -26,7 +26,9 @@ struct Destroyable {
     ParticleSystem& Particles(const std::string& name) {
         GameObject& object = GameObject::Create(name);
         object.transform().SetParent(&block.transform(), false);
-        return object.AddComponent<ParticleSystem>();
+        auto& particles = object.AddComponent<ParticleSystem>();
+        particles.playOnAwake = false;
+        return particles;
     }
     float ModelScale() const { return model->transform().localScale().x; }
 

@@ -59,9 +59,9 @@ TEST(CameraData, SetsTheViewModeOnItsFirstFrameAndTheProjectionFollows) {
         const auto mode = startWith2D ? Perspective::Mode::TwoDimensional : Perspective::Mode::ThreeDimensional;
         EXPECT_EQ(Perspective::Current(), mode);
         EXPECT_EQ(announced, std::vector<Perspective::Mode>{mode});
-        EXPECT_EQ(level.camera->orthographic(), startWith2D);
+        EXPECT_EQ(level.camera->orthographic, startWith2D);
         Perspective::Change(Perspective::Mode::TwoDimensional);
-        EXPECT_TRUE(level.camera->orthographic());
+        EXPECT_TRUE(level.camera->orthographic);
     }
 }
 

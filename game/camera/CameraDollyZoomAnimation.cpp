@@ -51,14 +51,14 @@ void CameraDollyZoomAnimation::ChangeFovButKeepViewAngle(float frustumHeight, fl
     float distance = CameraHelper::DistanceFromHeightAndFov(newFov, frustumHeight);
     float currentZoom = _cameraMovement ? _cameraMovement->CurrentZoom : 0.0f;
     SetZoomForDollyAnimation(-distance - currentZoom);
-    if (Camera* camera = _cameraSystem ? _cameraSystem->Camera() : nullptr) camera->SetFieldOfView(newFov);
+    if (Camera* camera = _cameraSystem ? _cameraSystem->Camera() : nullptr) camera->fieldOfView = newFov;
 }
 
 void CameraDollyZoomAnimation::SetZoomForDollyAnimation(float zoomLevel) {
     if (_cameraDollyZoomContainer) _cameraDollyZoomContainer->SetLocalPosition({0.0f, 0.0f, zoomLevel});
     if (Camera* camera = _cameraSystem ? _cameraSystem->Camera() : nullptr) {
-        camera->SetNearClipPlane(Mathf::Max(-zoomLevel, kNearestClipPlane));
-        camera->SetFarClipPlane(kFarClipPlane - zoomLevel);
+        camera->nearClipPlane = Mathf::Max(-zoomLevel, kNearestClipPlane);
+        camera->farClipPlane = kFarClipPlane - zoomLevel;
     }
 }
 

@@ -80,7 +80,7 @@ void CameraMovement::Visit(FieldVisitor& visitor) {
 
 void CameraMovement::Awake() {
     _cameraSystem = GetComponent<CameraData>();
-    if (Camera* camera = RigCamera()) _originalCameraFov = camera->fieldOfView();
+    if (Camera* camera = RigCamera()) _originalCameraFov = camera->fieldOfView;
 }
 
 void CameraMovement::Start() {
@@ -176,7 +176,7 @@ void CameraMovement::MoveCameraToCurrentZoom() {
 void CameraMovement::SyncZoomWithOrthographicSize() {
     if (_isPlayingDollyZoomAnimation) return;
     if (Camera* camera = RigCamera())
-        camera->SetOrthographicSize(CameraHelper::OrthographicSizeFromFOVAndDistance(_originalCameraFov, -CurrentZoom));
+        camera->orthographicSize = CameraHelper::OrthographicSizeFromFOVAndDistance(_originalCameraFov, -CurrentZoom);
 }
 
 float CameraMovement::CurrentVerticalAngle() const {
@@ -254,7 +254,7 @@ Routine CameraMovement::Animate3DTo2D() {
     Perspective::NotifyPerspectiveToBeChanged(Perspective::Mode::TwoDimensional);
     StartRoutine(SnapToClosestTwoDimensionalPerspective());
     if (Camera* camera = RigCamera(); camera && _dollyZoom)
-        co_await _dollyZoom->Animate(kPerspectiveAnimationDuration, -CurrentZoom, camera->fieldOfView(),
+        co_await _dollyZoom->Animate(kPerspectiveAnimationDuration, -CurrentZoom, camera->fieldOfView,
                                      kTwoDimensionalFov, _originalCameraFov);
     Perspective::Change(Perspective::Mode::TwoDimensional);
     MoveCameraToCurrentZoom();

@@ -180,7 +180,7 @@ TEST(CameraMovementZoom, StartZoomThenLimitsAppliedInOrderAndTheOrthographicSize
     engine.Step(kFixedStep);
     EXPECT_FLOAT_EQ(movement.CurrentZoom, -12.0f);
     EXPECT_FLOAT_EQ(rig.zoomContainer.transform().localPosition().z, -12.0f);
-    EXPECT_NEAR(rig.camera->orthographicSize(), CameraHelper::OrthographicSizeFromFOVAndDistance(60.0f, 12.0f), 1e-4f);
+    EXPECT_NEAR(rig.camera->orthographicSize, CameraHelper::OrthographicSizeFromFOVAndDistance(60.0f, 12.0f), 1e-4f);
 
     // Pushed nearer than the near limit: back at the limit in the same frame.
     movement._zoomSpeed = 1000.0f;
@@ -190,7 +190,7 @@ TEST(CameraMovementZoom, StartZoomThenLimitsAppliedInOrderAndTheOrthographicSize
     movement._zoomSpeed = -2000.0f;
     engine.Step(kFixedStep);
     EXPECT_FLOAT_EQ(movement.CurrentZoom, movement._minZoom);
-    EXPECT_NEAR(rig.camera->orthographicSize(), CameraHelper::OrthographicSizeFromFOVAndDistance(60.0f, 20.0f), 1e-4f);
+    EXPECT_NEAR(rig.camera->orthographicSize, CameraHelper::OrthographicSizeFromFOVAndDistance(60.0f, 20.0f), 1e-4f);
 
     // Crossed limits: the far limit is tested last and wins.
     movement._zoomSpeed = 0.0f;
@@ -234,7 +234,7 @@ TEST(CameraMovementZoom, In2DTheContainerIsParkedWhileTheZoomDrivesTheOrthograph
     engine.Advance(1.5);
     EXPECT_NEAR(movement.CurrentZoom, -25.0f, 0.3f);
     EXPECT_FLOAT_EQ(rig.zoomContainer.transform().localPosition().z, CameraMovement::TwoDimensionalCameraZoom);
-    EXPECT_NEAR(rig.camera->orthographicSize(),
+    EXPECT_NEAR(rig.camera->orthographicSize,
                 CameraHelper::OrthographicSizeFromFOVAndDistance(60.0f, -movement.CurrentZoom), 1e-4f);
     // The visual container never trails farther than 20 units and keeps its own X and Y.
     EXPECT_EQ(visual.transform().localPosition(), Vector3(1.0f, 2.0f, -20.0f));

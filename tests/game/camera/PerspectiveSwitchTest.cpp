@@ -78,14 +78,14 @@ TEST_F(PerspectiveSwitch, To2DAnnouncesThenRaisesTheOldModeAtTheEndOfTheFrameAnd
     engine.Advance(0.45);
     EXPECT_EQ(events.entries.size(), 2u) << "the dolly takes half a second";
     EXPECT_TRUE(Perspective::Is3D());
-    EXPECT_FALSE(rig->camera->orthographic());
+    EXPECT_FALSE(rig->camera->orthographic);
 
     engine.Advance(0.1);
     ASSERT_EQ(events.entries.size(), 3u);
     EXPECT_EQ(events.entries[2].event, "Changed");
     EXPECT_EQ(events.entries[2].mode, Mode::TwoDimensional);
     EXPECT_TRUE(Perspective::Is2D());
-    EXPECT_TRUE(rig->camera->orthographic());
+    EXPECT_TRUE(rig->camera->orthographic);
     EXPECT_FLOAT_EQ(rig->zoomContainer.transform().localPosition().z, CameraMovement::TwoDimensionalCameraZoom);
     EXPECT_FALSE(rig->movement->IsAnimatingPerspective());
     EXPECT_FALSE(rig->movement->_isPlayingDollyZoomAnimation);
@@ -112,15 +112,15 @@ TEST_F(PerspectiveSwitch, BackTo3DTiltsTo25DegreesAndRestoresTheCamera) {
     engine.Step(kFrame);
     EXPECT_EQ(events.entries, (std::vector<PerspectiveEvents::Entry>{{"ToBeChanged", Mode::ThreeDimensional, frame},
                                                                      {"Changed", Mode::ThreeDimensional, frame}}));
-    EXPECT_FALSE(rig->camera->orthographic()) << "perspective again after the first dolly frame";
+    EXPECT_FALSE(rig->camera->orthographic) << "perspective again after the first dolly frame";
     Settle();
     EXPECT_EQ(events.entries.size(), 2u);
     EXPECT_NEAR(rig->Pitch(), 25.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(rig->camera->fieldOfView(), 60.0f);
+    EXPECT_FLOAT_EQ(rig->camera->fieldOfView, 60.0f);
     EXPECT_FLOAT_EQ(rig->zoomContainer.transform().localPosition().z, -10.0f);
     EXPECT_FLOAT_EQ(rig->dollyContainer.transform().localPosition().z, 0.0f);
-    EXPECT_FLOAT_EQ(rig->camera->nearClipPlane(), 0.3f);
-    EXPECT_FLOAT_EQ(rig->camera->farClipPlane(), 100.0f);
+    EXPECT_FLOAT_EQ(rig->camera->nearClipPlane, 0.3f);
+    EXPECT_FLOAT_EQ(rig->camera->farClipPlane, 100.0f);
     EXPECT_NEAR(rig->CameraDistance(), 10.0f, 1e-3f);
 }
 
@@ -210,9 +210,9 @@ TEST_F(PerspectiveSwitch, TheDollyKeepsThePictureAtThePivotTheSameSize) {
     for (int frame = 0; frame < 30; ++frame) {
         engine.Step(kFrame);
         if (!Perspective::Is3D()) break;
-        EXPECT_NEAR(CameraHelper::FrustumHeightAtDistance(rig->camera->fieldOfView(), rig->CameraDistance()), height,
+        EXPECT_NEAR(CameraHelper::FrustumHeightAtDistance(rig->camera->fieldOfView, rig->CameraDistance()), height,
                     height * 1e-3f)
-            << "frame " << frame << ", field of view " << rig->camera->fieldOfView();
+            << "frame " << frame << ", field of view " << rig->camera->fieldOfView;
     }
 }
 
@@ -223,13 +223,13 @@ TEST(CameraDollyZoom, TwoDegreesFromTenUnitsAtSixtyPutsTheCameraAbout331UnitsBac
     rig.movement->SetZoom(-10.0f);
     rig.dolly->ChangeFovButKeepViewAngle(CameraHelper::FrustumHeightAtDistance(60.0f, 10.0f), 2.0f);
     EXPECT_NEAR(rig.CameraDistance(), 330.76f, 0.05f);
-    EXPECT_NEAR(rig.camera->nearClipPlane(), 320.76f, 0.05f);
-    EXPECT_NEAR(rig.camera->farClipPlane(), 420.76f, 0.05f);
-    EXPECT_FLOAT_EQ(rig.camera->fieldOfView(), 2.0f);
+    EXPECT_NEAR(rig.camera->nearClipPlane, 320.76f, 0.05f);
+    EXPECT_NEAR(rig.camera->farClipPlane, 420.76f, 0.05f);
+    EXPECT_FLOAT_EQ(rig.camera->fieldOfView, 2.0f);
 
     rig.dolly->SetZoomForDollyAnimation(0.0f);
-    EXPECT_FLOAT_EQ(rig.camera->nearClipPlane(), 0.3f);
-    EXPECT_FLOAT_EQ(rig.camera->farClipPlane(), 100.0f);
+    EXPECT_FLOAT_EQ(rig.camera->nearClipPlane, 0.3f);
+    EXPECT_FLOAT_EQ(rig.camera->farClipPlane, 100.0f);
 }
 
 TEST(DiscreteRotation, TurnsByTheShorterArcAndIgnoresRequestsWhileBusyOrLocked) {

@@ -40,7 +40,7 @@ struct TestRig {
         pitchPivot.transform().SetLocalEulerAngles({pitch, 0.0f, 0.0f});
 
         camera = &cameraObject.AddComponent<Camera>();
-        camera->SetFieldOfView(60.0f);
+        camera->fieldOfView = 60.0f;
         shake = &cameraObject.AddComponent<CameraShake>();
 
         data = &zoomContainer.AddComponent<CameraData>();

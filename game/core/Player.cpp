@@ -62,7 +62,10 @@ void Player::DestroyAndDisablePlayer() {
 
 void Player::Awake() {
     if (_playerModel)
-        if (auto* renderer = _playerModel->GetComponent<MeshRenderer>()) _playerModelMaterial = renderer->material();
+        if (auto* renderer = _playerModel->GetComponent<MeshRenderer>()) {
+            renderer->material();
+            _playerModelMaterial = renderer->sharedMaterial();
+        }
     _levelSettings = FindObjectOfType<LevelSettings>();
     _playerSwitchManager = FindObjectOfType<PlayerSwitchManager>();
 }

@@ -49,7 +49,10 @@ void PlayerDirectionIndicator::Hide() {
 }
 
 void PlayerDirectionIndicator::Start() {
-    if (_dottedLine) _dottedLineMaterial = _dottedLine->material();
+    if (_dottedLine) {
+        _dottedLine->material();
+        _dottedLineMaterial = _dottedLine->sharedMaterial();
+    }
     SetLineVisible(true);
     SetSignalVisible(true);
     _audioSource = GetComponent<AudioSource>();
@@ -97,6 +100,7 @@ bool PlayerDirectionIndicator::PotentialLandableWillLand() const {
 void PlayerDirectionIndicator::DrawLine(Vector3 start, Vector3 end, Vector3 direction, bool landable) {
     ColorLine(landable);
     if (!_dottedLine) return;
+    if (_dottedLine->positionCount() != 2) _dottedLine->SetPositionCount(2);
     _dottedLine->SetPosition(0, start + direction * _startMargin);
     _dottedLine->SetPosition(1, end - direction * _endMargin);
 }

@@ -184,7 +184,7 @@ jorvel::Player* TouchInputPlayerChecker::GetPlayerFromTouch(const Touch& touch) 
     Camera* camera = Camera::main();
     if (!camera) return nullptr;
     RaycastHit hit;
-    if (!Physics::Raycast(camera->ScreenPointToRay(touch.screenPosition), hit, kPlayerTouchRayLength,
+    if (!Physics::Raycast(camera->ScreenPointToRay({touch.screenPosition.x, touch.screenPosition.y, 0.0f}), hit, kPlayerTouchRayLength,
                           LayerMask::GetMask({"PlayerTouch"})))
         return nullptr;
     GameObject& struck = hit.collider->gameObject();

@@ -8,7 +8,7 @@
 namespace jorvel::test {
 namespace {
 
-Color LineColor(const PlayerParts& parts) { return parts.line->material()->GetColor("_EmissionColor"); }
+Color LineColor(const PlayerParts& parts) { return parts.line->material().GetColor("_EmissionColor"); }
 bool LineShown(const PlayerParts& parts) { return parts.line->gameObject().activeInHierarchy(); }
 
 // The direction sound retunes the indicator's source, so its pitch tells whether one played.
@@ -40,6 +40,7 @@ TEST(DirectionIndicator, DrawsNothingUntilADirectionIsSet) {
     player.player->_movementManager.reset();  // nobody feeds the indicator
     level.AddBlock({0, 0, 4});
     const Vector3 untouched(-7, -7, -7);
+    player.line->SetPositionCount(2);
     player.line->SetPosition(0, untouched);
     player.line->SetPosition(1, untouched);
     level.Begin();

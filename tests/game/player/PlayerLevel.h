@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,11 +111,9 @@ public:
         return parts;
     }
 
-    // Where a world point appears on the 1280x720 screen of the unrotated 60° camera.
     Vector2 ScreenPointOf(Vector3 world) const {
-        const Vector3 local = world - camera->transform().position();
-        const float pixelsPerUnit = 360.0f / (std::tan(30.0f * Mathf::Deg2Rad) * local.z);
-        return {640.0f + local.x * pixelsPerUnit, 360.0f + local.y * pixelsPerUnit};
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
     }
 
     void TouchDown(int id, Vector2 at) { InputSystem::Instance().SimulateTouch(TouchPhase::Began, id, at); }

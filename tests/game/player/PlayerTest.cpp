@@ -6,7 +6,7 @@
 namespace jorvel::test {
 namespace {
 
-Color EmissionOf(const PlayerParts& parts) { return parts.model->material()->GetColor("_EmissionColor"); }
+Color EmissionOf(const PlayerParts& parts) { return parts.model->material().GetColor("_EmissionColor"); }
 
 TEST(PlayerFocus, OnlyTheFocusedPlayerMovesAndShowsItsIndicator) {
     PlayerLevel level;

@@ -1,0 +1,27 @@
+# One finger on the left half orbits the camera; a pinch zooms.
+include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
+
+run_headless(${JORVEL} run --scene TwoPlayers --script ${FIXTURES}/scripts/touch_camera.txt)
+expect_equal("${run_RESULT}" 0 "exit status")
+string(FIND "${run_STDERR}" "[error]" error_at)
+expect_equal(${error_at} -1 "errors on standard error:\n${run_STDERR}")
+expect_contains("${run_STDERR}" "Rotation triggered from touch")
+list(GET run_LINES 0 start)
+list(GET run_LINES 1 orbited)
+list(GET run_LINES 2 zoomed)
+
+object_index(rig "${start}" CameraRig)
+object_index(zoom "${start}" ZoomContainer)
+dump_get(yaw "${start}" objects ${rig} rotation 1)
+expect_equal("${yaw}" 0.0 "yaw before the orbit")
+dump_get(yaw "${orbited}" objects ${rig} rotation 1)
+if(yaw LESS 5 OR yaw GREATER 90)
+  fail("a 90 pixel drag to the right turns the rig by some degrees, not ${yaw}")
+endif()
+
+# The camera sits up the rig's pitch; zooming in brings it down towards the rig.
+dump_get(height "${orbited}" objects ${zoom} position 1)
+dump_get(zoomed_height "${zoomed}" objects ${zoom} position 1)
+if(NOT zoomed_height LESS height)
+  fail("spreading two fingers zooms in: height ${height} -> ${zoomed_height}")
+endif()

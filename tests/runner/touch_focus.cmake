@@ -1,0 +1,27 @@
+# A tap on the unfocused player focuses it; the switch key passes the focus on, but not while the
+# focused cube flies.
+include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
+
+run_headless(${JORVEL} run --scene TwoPlayers --script ${FIXTURES}/scripts/touch_focus.txt)
+expect_equal("${run_RESULT}" 0 "exit status")
+string(FIND "${run_STDERR}" "[error]" error_at)
+expect_equal(${error_at} -1 "errors on standard error:\n${run_STDERR}")
+
+function(expect_focus line a b what)
+  dump_get(focus_a "${line}" objects 0 components Player _focused)
+  dump_get(focus_b "${line}" objects 1 components Player _focused)
+  expect_equal("${focus_a}/${focus_b}" "${a}/${b}" "focus of PlayerA/PlayerB ${what}")
+endfunction()
+
+list(GET run_LINES 0 tapped)
+list(GET run_LINES 1 switched)
+list(GET run_LINES 2 flying)
+list(GET run_LINES 3 landed)
+expect_focus("${tapped}" OFF ON "after the tap on PlayerB")
+expect_focus("${switched}" ON OFF "after the switch key")
+dump_get(moving "${flying}" objects 0 components Moveable _isCurrentlyMoving)
+expect_equal("${moving}" ON "PlayerA flies")
+expect_focus("${flying}" ON OFF "while PlayerA flies")
+expect_focus("${landed}" OFF ON "after PlayerA landed")
+dump_get(locked "${landed}" objects 0 components Moveable _movementLocks 0 locked)
+expect_equal("${locked}" ON "the unfocused PlayerA is locked")

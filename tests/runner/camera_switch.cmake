@@ -10,7 +10,9 @@ function(run_game scene prefix)
     --script ${FIXTURES}/scripts/camera_switch.txt
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result TIMEOUT 120)
   expect_equal("${result}" 0 "${scene}: exit status")
-  expect_equal("${err}" "" "${scene}: standard error")
+  # The shipped players log which key hints their panels show; errors are what must not appear.
+  string(FIND "${err}" "[error]" error_at)
+  expect_equal(${error_at} -1 "${scene}: errors on standard error:\n${err}")
   string(REGEX MATCHALL "[^\n]+" lines "${out}")
   list(LENGTH lines count)
   expect_equal(${count} 4 "${scene}: dump lines")

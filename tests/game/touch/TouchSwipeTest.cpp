@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
 #include "game/camera/Perspective.h"
 #include "tests/game/player/PlayerLevel.h"
@@ -190,6 +191,39 @@ TEST(TouchSwipe, ASwipeDrawnBackToItsStartMakesNoMove) {
     EXPECT_EQ(player.position(), Vector3::zero());
     EXPECT_TRUE(ActionManager::PlayerEvents.empty());
 }
+
+class IndicatorOnPhones : public ::testing::TestWithParam<bool> {};
+
+// On phones the indicator shows only while a swipe has chosen a direction; elsewhere it is always up.
+TEST_P(IndicatorOnPhones, ShowsShortlyAfterASwipeChoosesAndHidesAfterTheLift) {
+    const bool phone = GetParam();
+    PlayerLevel level;
+    PlayerParts player = level.AddFullPlayer({0, 0, 0});
+    level.AddBlock({4, 0, 0});
+    if (phone) Application::SimulatePlatform(RuntimePlatform::Android);
+    level.Begin();
+    level.Advance(0.2);
+    player.indicator->Hide();
+
+    level.TouchDown(1, {900, 300});
+    level.Step();
+    level.TouchMove(1, {960, 300});
+    level.Step();
+    EXPECT_FALSE(player.indicator->_isActive);
+    level.Advance(0.06);
+    EXPECT_EQ(player.indicator->_isActive, phone);
+
+    level.TouchUp(1, {960, 300});
+    level.Step(2);
+    EXPECT_EQ(player.indicator->_isActive, phone);
+    level.Advance(0.06);
+    EXPECT_FALSE(player.indicator->_isActive);
+    level.Settle();
+    EXPECT_EQ(player.position(), Vector3(3, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, IndicatorOnPhones, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Phone" : "Desktop"; });
 
 struct HapticCase {
     const char* name;

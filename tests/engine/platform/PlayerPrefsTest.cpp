@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -18,7 +19,10 @@ namespace fs = std::filesystem;
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = (fs::temp_directory_path() / "jorvel-prefs-test").string();
+        // Tests run in parallel processes: each needs its own folder.
+        folder = (fs::temp_directory_path() / ("jorvel-prefs-" + std::to_string(getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                     .string();
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }

@@ -80,7 +80,7 @@ TEST(Sequence, ALateStartReadsTheValueOfThatMoment) {
     EXPECT_NEAR(f.a, 0.4f, 1e-3f);
 }
 
-TEST(Sequence, LoopsRestartFromTheFirstPartsStartOrPlayBackwards) {
+TEST(Sequence, RestartLoopsBeginAgainFromTheFirstPartsStart) {
     Fixture f;
     Sequence restart = Tweens::CreateSequence();
     restart.Append(f.Of(f.a, 1, 1)).Append(f.Of(f.a, 2, 1)).AppendCallback(f.Note("end of loop"));
@@ -93,7 +93,9 @@ TEST(Sequence, LoopsRestartFromTheFirstPartsStartOrPlayBackwards) {
     EXPECT_EQ(f.a, 2.0f);
     EXPECT_EQ(f.log, (Lines{"end of loop", "end of loop"}));
     EXPECT_FALSE(restart.IsActive());
+}
 
+TEST(Sequence, YoyoLoopsPlayBackwardsAndForwardsAgain) {
     Fixture g;
     Sequence hop = Tweens::CreateSequence();
     hop.Append(g.Of(g.a, 1, 1)).Append(g.Of(g.a, 3, 1));

@@ -1,6 +1,7 @@
 #include "engine/core/SceneSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/ActivationBatch.h"
 #include "engine/core/Engine.h"
@@ -36,7 +37,9 @@ void SceneSystem::UnloadAll() {
 
 std::vector<Scene*> SceneSystem::loaded() const { return {active_.get(), persistent_.get()}; }
 
-void SceneSystem::SetSourceFactory(SourceFactory factory) { Factory() = std::move(factory); }
+SceneSystem::SourceFactory SceneSystem::SetSourceFactory(SourceFactory factory) {
+    return std::exchange(Factory(), std::move(factory));
+}
 
 bool SceneSystem::IsValidSceneName(std::string_view name) {
     if (name.empty()) return false;

@@ -36,7 +36,8 @@ public:
     Scene& persistent() { return *persistent_; }
     std::vector<Scene*> loaded() const;
 
-    static void SetSourceFactory(SourceFactory factory);
+    // Returns the factory it replaces.
+    static SourceFactory SetSourceFactory(SourceFactory factory);
     static bool IsValidSceneName(std::string_view name);
 
     void Load(std::string_view name);

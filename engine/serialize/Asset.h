@@ -32,8 +32,13 @@ public:
     }
     // Forgets cached assets; the Engine calls it when it is created.
     static void ClearCache();
-    // Full path of a file under the content folder; refuses paths that climb out of it.
+    // Full path of a file under the content folder; refuses paths that climb out of it (empty result).
+    // Extra content folders are searched first; a file found in none of them names the built-in one.
     static std::string ContentFile(std::string_view relativePath);
+    // How error messages name that file: "content/scenes/Main.json", or the full path in an extra folder.
+    static std::string ContentLabel(std::string_view relativePath);
+    // A folder searched before the built-in content (test fixtures); forgotten when an Engine is created.
+    static void AddContentFolder(std::string folder);
 };
 
 }  // namespace jorvel

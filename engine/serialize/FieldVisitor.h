@@ -105,8 +105,9 @@ namespace detail {
 
 template <class T>
 std::string_view TypeNameOf() {
-    if constexpr (requires { T::StaticTypeName; }) return T::StaticTypeName;
-    else return "GameObject";
+    if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
+    else if constexpr (requires { T::StaticTypeName; }) return T::StaticTypeName;
+    else return "component of the field's type";
 }
 
 template <class T>

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ComponentDestroyed", [](Host& h) { Object::Destroy(h); }},
                       StopCase{"Deactivated", [](Host& h) { h.gameObject().SetActive(false); }},
                       StopCase{"StoppedAll", [](Host& h) { h.StopAllRoutines(); }}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Routine, DisablingTheComponentKeepsItsRoutinesRunning) {
     Engine engine;

@@ -22,7 +22,7 @@ private:
 class SceneLoading : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneSystem::SetSourceFactory([this](std::string_view name) -> std::unique_ptr<SceneSource> {
+        previousFactory = SceneSystem::SetSourceFactory([this](std::string_view name) -> std::unique_ptr<SceneSource> {
             requested.emplace_back(name);
             if (name == "Missing") return nullptr;
             return std::make_unique<NamedObjectSource>(std::string(name));
@@ -32,12 +32,13 @@ protected:
         });
     }
     void TearDown() override {
-        SceneSystem::SetSourceFactory(nullptr);
+        SceneSystem::SetSourceFactory(previousFactory);
         Log::SetSink(previousSink);
     }
     std::vector<std::string> requested;
     std::vector<std::string> errors;
     Log::Sink previousSink;
+    SceneSystem::SourceFactory previousFactory;
 };
 
 TEST_F(SceneLoading, LoadCompletesAtTheEndOfTheFrameAndReplacesTheScene) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jorvel {
+
+// The options of the jorvel executable.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::string scene = "Main";  // a scene name, or a path to a .json file
+    std::string script;          // a file, or "-" for standard input; none runs the first frame only
+    unsigned int seed = 0;
+    double fps = 60.0;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    float screenDpi = 96.0f;
+    std::string dataDir;
+    std::vector<std::string> contentDirs;
+    std::string screenshot;
+    int frames = 1;
+
+    // Null after writing the fault into error.
+    static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace jorvel

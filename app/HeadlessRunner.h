@@ -1,0 +1,40 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/RunnerInput.h"
+
+namespace jorvel {
+
+class Engine;
+
+// Runs the game without window or audio device: loads the start scene, runs its first frame, then
+// performs the script's commands one line at a time. Dumps go to standard output, faults to standard error.
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(const CommandLine& options);
+    // 0 when the scene loaded and every command succeeded.
+    int Run();
+
+private:
+    using Words = std::vector<std::string>;
+
+    int RunScript(Engine& engine, std::istream& script);
+    // False after naming the fault.
+    bool Execute(Engine& engine, const Words& words);
+    bool Hold(Engine& engine, const Words& words);
+    bool Touch(const Words& words);
+    void Settle(Engine& engine, double maximum);
+    bool Load(Engine& engine, const std::string& argument);
+    void StepFrames(Engine& engine, long long frames);
+    bool Fail(const std::string& message) const;
+
+    const CommandLine& options_;
+    RunnerInput input_;
+    int lineNumber_ = 0;
+};
+
+}  // namespace jorvel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace jorvel {
+
+// Where the save file and the player preferences live: the folder given with Set (--data-dir,
+// tests), else SDL's per-user preference folder for "Jorvel" in a windowed run, else, headless, a
+// fresh temporary folder of the Engine's own (removed when the next Engine starts or the process
+// ends), so that tests and scripted runs never touch the player's saves or each other's files.
+// Every new Engine forgets a folder set before it.
+class DataFolder {
+public:
+    // Without a trailing separator; created if missing.
+    static const std::string& path();
+    static void Set(std::string folder);
+};
+
+}  // namespace jorvel

@@ -1,0 +1,100 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Storage.h"
+
+namespace jorvel {
+
+namespace {
+
+struct Store {
+    nlohmann::json values = nlohmann::json::object();
+    bool loaded = false;
+    bool dirty = false;
+};
+
+Store& State() {
+    static Store store;
+    return store;
+}
+
+// Saves what the Engine's run left unsaved.
+class PlayerPrefsFlush final : public EngineSystem {
+public:
+    ~PlayerPrefsFlush() override {
+        if (State().dirty) PlayerPrefs::Save();
+    }
+};
+
+const bool registered = [] {
+    Engine::RegisterReset([] { State() = Store(); });
+    Engine::RegisterSystemFactory([](Engine& engine) { engine.AddSystem(std::make_unique<PlayerPrefsFlush>()); });
+    return true;
+}();
+
+nlohmann::json& Values() {
+    Store& store = State();
+    if (store.loaded) return store.values;
+    store.loaded = true;
+    std::string path = Storage::PathOf(PlayerPrefs::kFileName);
+    auto text = Storage::ReadAllText(path);
+    if (!text) return store.values;
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) Log::Error("Player preferences unreadable, starting empty: " + path);
+    else store.values = std::move(parsed);
+    return store.values;
+}
+
+const nlohmann::json* Find(std::string_view key) {
+    nlohmann::json& values = Values();
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &*it;
+}
+
+void Set(std::string_view key, nlohmann::json value) {
+    Values()[std::string(key)] = std::move(value);
+    State().dirty = true;
+}
+
+}  // namespace
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const nlohmann::json* value = Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    const nlohmann::json* value = Find(key);
+    return value && value->is_number_integer() ? value->get<int>() : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const nlohmann::json* value = Find(key);
+    return value && value->is_number_float() ? value->get<float>() : defaultValue;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (Values().erase(std::string(key)) > 0) State().dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    Values() = nlohmann::json::object();
+    State().dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    if (!Storage::WriteAllText(Storage::PathOf(kFileName), Values().dump(2))) return false;
+    State().dirty = false;
+    return true;
+}
+
+}  // namespace jorvel

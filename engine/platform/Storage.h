@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jorvel {
+
+// Whole-file text reads and writes, for the files in the data folder (DataFolder).
+class Storage {
+public:
+    // A file in the data folder.
+    static std::string PathOf(std::string_view fileName);
+
+    // Nothing when the file does not exist or cannot be read.
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    // Replaces the file as a whole or not at all: the text goes to a temporary file in the same
+    // folder, is flushed to the disk and renamed over the old file. On failure the old file is
+    // untouched, no temporary file stays behind, the error is logged and false returned.
+    static bool WriteAllText(const std::string& path, std::string_view text);
+    static bool Exists(const std::string& path);
+    static bool Delete(const std::string& path);
+};
+
+}  // namespace jorvel

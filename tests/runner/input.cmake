@@ -1,0 +1,20 @@
+# Input commands reach the game through the input system: a simulated action, a key through its
+# bindings, and a finger going down and up.
+include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
+
+run_headless(${JORVEL_FIXTURE_RUNNER} run --scene InputProbe --script ${FIXTURES}/scripts/input.txt)
+expect_equal("${run_RESULT}" 0 "exit status")
+expect_equal("${run_STDERR}" "" "standard error")
+list(GET run_LINES 0 after_action)
+list(GET run_LINES 1 after_key)
+list(GET run_LINES 2 after_touch)
+dump_get(performed "${after_action}" objects 0 components InputProbe _performed)
+expect_equal("${performed}" 1 "performed after 'action Forward'")
+dump_get(performed "${after_key}" objects 0 components InputProbe _performed)
+expect_equal("${performed}" 2 "performed after 'key <Keyboard>/w'")
+dump_get(down "${after_touch}" objects 0 components InputProbe _fingersDown)
+dump_get(up "${after_touch}" objects 0 components InputProbe _fingersUp)
+dump_get(x "${after_touch}" objects 0 components InputProbe _lastFinger 0)
+dump_get(y "${after_touch}" objects 0 components InputProbe _lastFinger 1)
+expect_equal("${down}/${up}" "1/1" "fingers down/up")
+expect_equal("${x},${y}" "100.0,200.0" "finger position in pixels")

@@ -1,0 +1,38 @@
+# A routine and a tween at work between dumps; settle stops once the tween is done, well before its
+# 30 s limit.
+include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
+
+run_headless(${JORVEL_FIXTURE_RUNNER} run --scene Motion --script ${FIXTURES}/scripts/motion.txt)
+expect_equal("${run_RESULT}" 0 "exit status")
+list(LENGTH run_LINES count)
+expect_equal(${count} 3 "dump lines")
+list(GET run_LINES 0 start)
+list(GET run_LINES 1 middle)
+list(GET run_LINES 2 settled)
+
+dump_get(ticks "${start}" objects 0 components RoutineTicker _ticks)
+expect_equal("${ticks}" 0 "ticks after the first frame")
+dump_get(ticks "${middle}" objects 0 components RoutineTicker _ticks)
+if(ticks LESS 1)
+  fail("the routine did not tick in 0.5 s: ${middle}")
+endif()
+
+dump_get(x "${start}" objects 1 position 0)
+if(x GREATER 0.1)
+  fail("the tween starts near 0: ${start}")
+endif()
+dump_get(x "${middle}" objects 1 position 0)
+if(x LESS 1.9 OR x GREATER 2.2)
+  fail("halfway through, the tween is near x = 2: ${middle}")
+endif()
+
+dump_get(x "${settled}" objects 1 position 0)
+expect_equal("${x}" 4.0 "position once settled")
+dump_get(t "${settled}" t)
+if(t LESS 1.0 OR t GREATER 1.1)
+  fail("settle should stop just after the tween ends at 1 s, not at t = ${t}")
+endif()
+dump_get(ticks_end "${settled}" objects 0 components RoutineTicker _ticks)
+if(NOT ticks_end GREATER ticks)
+  fail("the routine kept ticking while settling: ${settled}")
+endif()

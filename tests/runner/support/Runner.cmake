@@ -1,0 +1,67 @@
+# Helpers for the runner scripts: run the executable headless and check what it printed.
+
+# run_headless(<exe> <out-prefix> ARGS...) sets <out-prefix>_STDOUT, _STDERR, _RESULT and _LINES (the dump
+# lines as a list) in the caller. Saves go to a data folder of the test's own.
+function(run_headless exe prefix)
+  get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
+  set(data_dir ${CMAKE_CURRENT_BINARY_DIR}/runner-data/${test_name})
+  file(REMOVE_RECURSE ${data_dir})
+  execute_process(COMMAND ${exe} --headless --data-dir ${data_dir} --content-dir ${FIXTURES} ${ARGN}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result TIMEOUT 120)
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  set(${prefix}_STDOUT "${out}" PARENT_SCOPE)
+  set(${prefix}_STDERR "${err}" PARENT_SCOPE)
+  set(${prefix}_RESULT "${result}" PARENT_SCOPE)
+  set(${prefix}_LINES "${lines}" PARENT_SCOPE)
+endfunction()
+
+function(fail message)
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+function(expect_equal actual expected what)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    fail("${what}: expected '${expected}', got '${actual}'")
+  endif()
+endfunction()
+
+function(expect_contains text needle)
+  string(FIND "${text}" "${needle}" at)
+  if(at EQUAL -1)
+    fail("expected to find '${needle}' in:\n${text}")
+  endif()
+endfunction()
+
+# Fails unless needle occurs exactly once in text.
+function(expect_once text needle)
+  string(FIND "${text}" "${needle}" first)
+  string(FIND "${text}" "${needle}" last REVERSE)
+  if(first EQUAL -1 OR NOT first EQUAL last)
+    fail("expected '${needle}' exactly once in:\n${text}")
+  endif()
+endfunction()
+
+# dump_get(<var> <line> <json-path...>) reads a value of a dump line.
+function(dump_get var line)
+  string(JSON value ERROR_VARIABLE error GET "${line}" ${ARGN})
+  if(error)
+    fail("dump line has no ${ARGN}: ${error}\n${line}")
+  endif()
+  set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
+# object_index(<var> <line> <name>) finds the index of the first dumped object with that name.
+function(object_index var line name)
+  string(JSON count LENGTH "${line}" objects)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON object_name GET "${line}" objects ${i} name)
+      if(object_name STREQUAL name)
+        set(${var} ${i} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endif()
+  fail("no object '${name}' in the dump:\n${line}")
+endfunction()

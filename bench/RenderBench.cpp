@@ -21,6 +21,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -212,6 +213,9 @@ int main(int argc, char** argv) {
 
         RenderStats stats = render.stats();
         std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        Resolution display = Display::currentResolution();
+        std::printf("display: %dx%d at %d Hz, %zu modes\n", display.width, display.height, display.refreshRate,
+                    Display::resolutions().size());
         std::printf("size: %dx%d, output: %s, instances: %d\n", render.BuildFrame().width, render.BuildFrame().height,
                     options.toWindow ? "window" : "offscreen", stats.instances);
         std::printf("frames: %d in %.3f s = %.1f fps; runs of %d: median %.1f fps, best %.1f fps\n", frames, seconds,

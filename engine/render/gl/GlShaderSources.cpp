@@ -168,13 +168,8 @@ in vec3 vColor;
 
 out vec4 fragColor;
 
-float Noise(vec2 p) {
-    return fract(52.9829189 * fract(dot(p, vec2(0.06711056, 0.00583715))));
-}
-
 void main() {
-    // Dither away the banding of a soft gradient in 8 bits.
-    fragColor = vec4(vColor + (Noise(gl_FragCoord.xy) - 0.5) / 255.0, 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 

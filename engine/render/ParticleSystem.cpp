@@ -67,7 +67,8 @@ void ParticleSystem::Simulate(float deltaTime) {
         float from = time_;
         time_ += deltaTime;
         pendingEmission_ += rateOverTime * deltaTime;
-        int due = static_cast<int>(pendingEmission_);
+        // The tolerance keeps sums like ten steps of 0.1 from coming out one particle short.
+        int due = static_cast<int>(pendingEmission_ + 1e-4f);
         pendingEmission_ -= static_cast<float>(due);
         Emit(due);
         // Bursts of every cycle passed in this step, the last one possibly cut short.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace jorvel {
+
+// Draws a mesh of the render system's library ("Cube", "BevelCube", "Quad") at its transform.
+// Renderers of the same mesh and shading are drawn together, whatever their materials' colours.
+class MeshRenderer final : public Renderer {
+    JORVEL_COMPONENT(MeshRenderer)
+
+    const std::string& mesh() const { return mesh_; }
+    void SetMesh(std::string mesh);
+
+    void Draw(RenderFrameBuilder& builder) override;
+    void Visit(FieldVisitor& visitor) override;
+
+private:
+    std::string mesh_ = "BevelCube";
+    // The library's number for mesh_, looked up again when the library changes.
+    int meshId_ = -1;
+    int meshRevision_ = -1;
+    bool reportedUnknownMesh_ = false;
+};
+
+}  // namespace jorvel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace jorvel {
+
+class PngWriter {
+public:
+    // False when the image is empty or the file cannot be written.
+    static bool Write(const std::string& path, const Image& image);
+};
+
+}  // namespace jorvel

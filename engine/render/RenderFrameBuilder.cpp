@@ -1,0 +1,159 @@
+#include "engine/render/RenderFrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshLibrary.h"
+
+namespace jorvel {
+
+namespace {
+
+float LargestScale(const Matrix4x4& m) {
+    float largest = 0.0f;
+    for (int column = 0; column < 3; ++column)
+        largest = std::max(largest, m(0, column) * m(0, column) + m(1, column) * m(1, column) + m(2, column) * m(2, column));
+    return std::sqrt(largest);
+}
+
+}  // namespace
+
+RenderFrame::Shading RenderFrameBuilder::ShadingOf(const Material& material) {
+    switch (material.shader()) {
+        case Material::Shader::Lit:
+        case Material::Shader::Transparent:
+            return RenderFrame::Shading::Lit;
+        default:
+            return RenderFrame::Shading::Unlit;
+    }
+}
+
+RenderFrame::Blend RenderFrameBuilder::BlendOf(const Material& material) {
+    switch (material.shader()) {
+        case Material::Shader::Transparent:
+            return RenderFrame::Blend::Alpha;
+        case Material::Shader::Additive:
+            return RenderFrame::Blend::Additive;
+        default:
+            return RenderFrame::Blend::Opaque;
+    }
+}
+
+void RenderFrameBuilder::Begin(const RenderFrame::View& view) {
+    frame_.camera = view;
+    // The view matrix's rows are the camera's axes in world space.
+    cameraRight_ = Vector3(view.view(0, 0), view.view(0, 1), view.view(0, 2)).normalized();
+    cameraUp_ = Vector3(view.view(1, 0), view.view(1, 1), view.view(1, 2)).normalized();
+    for (RenderFrame::Batch& batch : frame_.opaque) batch.instances.clear();
+    frame_.transparent.clear();
+    for (RenderFrame::Stream& stream : frame_.streams) stream.vertices.clear();
+    transparent_.clear();
+}
+
+void RenderFrameBuilder::AddInstance(int mesh, RenderFrame::Shading shading, RenderFrame::Blend blend,
+                                     const Matrix4x4& model, Color color, Color emission) {
+    Color excess = Excess(color + emission);
+    if (excess.r + excess.g + excess.b > 0.0f) AddHalo(mesh, model, excess);
+
+    if (blend == RenderFrame::Blend::Opaque) {
+        OpaqueBatch(mesh, shading).instances.push_back({model, color, emission});
+        return;
+    }
+    float depth = Vector3::Dot(model.GetPosition() - frame_.camera.position, frame_.camera.forward);
+    transparent_.push_back({depth, mesh, shading, blend, {model, color, emission}});
+}
+
+std::vector<RenderFrame::StreamVertex>& RenderFrameBuilder::StreamFor(RenderFrame::StreamStyle style,
+                                                                      RenderFrame::Blend blend) {
+    for (RenderFrame::Stream& stream : frame_.streams)
+        if (stream.style == style && stream.blend == blend) return stream.vertices;
+    frame_.streams.push_back({style, blend, {}});
+    return frame_.streams.back().vertices;
+}
+
+void RenderFrameBuilder::AddBillboard(std::vector<RenderFrame::StreamVertex>& stream, Vector3 centre, float radius,
+                                      Color color) {
+    Vector3 right = cameraRight_ * radius, up = cameraUp_ * radius;
+    RenderFrame::StreamVertex a{centre - right - up, color, {0, 0}}, b{centre - right + up, color, {0, 1}};
+    RenderFrame::StreamVertex c{centre + right + up, color, {1, 1}}, d{centre + right - up, color, {1, 0}};
+    stream.insert(stream.end(), {a, b, c, a, c, d});
+}
+
+void RenderFrameBuilder::AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend) {
+    if (points.size() < 2) return;
+    RenderFrame::StreamStyle style = dashLength > 0.0f ? RenderFrame::StreamStyle::Dashed : RenderFrame::StreamStyle::Solid;
+    AddBand(StreamFor(style, blend), points, 0.0f, dashLength, false);
+
+    std::vector<LinePoint> glowing = points;
+    bool glows = false;
+    for (LinePoint& point : glowing) {
+        point.color = Excess(point.color);
+        glows = glows || point.color.r + point.color.g + point.color.b > 0.0f;
+    }
+    if (glows)
+        AddBand(StreamFor(RenderFrame::StreamStyle::Glow, RenderFrame::Blend::Additive), glowing, lineHaloReach, 0.0f,
+                true);
+}
+
+void RenderFrameBuilder::AddBand(std::vector<RenderFrame::StreamVertex>& stream, const std::vector<LinePoint>& points,
+                                 float widen, float uvLength, bool halo) {
+    const std::size_t count = points.size();
+    std::vector<Vector3> sides(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Vector3 tangent = (points[std::min(i + 1, count - 1)].position - points[i == 0 ? 0 : i - 1].position).normalized();
+        Vector3 side = Vector3::Cross(tangent, ToCamera(points[i].position)).normalized();
+        if (side == Vector3::zero()) side = cameraUp_;
+        sides[i] = side * (points[i].width * 0.5f + widen);
+    }
+    auto vertex = [&](std::size_t i, float across) {
+        float u = uvLength > 0.0f ? points[i].distance / uvLength : 0.5f;
+        Color color = halo ? points[i].color * frame_.glowIntensity : points[i].color;
+        return RenderFrame::StreamVertex{points[i].position + sides[i] * (across * 2.0f - 1.0f), color, {u, across}};
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        RenderFrame::StreamVertex a = vertex(i, 0), b = vertex(i, 1), c = vertex(i + 1, 1), d = vertex(i + 1, 0);
+        stream.insert(stream.end(), {a, b, c, a, c, d});
+    }
+}
+
+RenderFrame& RenderFrameBuilder::Finish() {
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const PendingTransparent& a, const PendingTransparent& b) { return a.depth > b.depth; });
+    for (const PendingTransparent& item : transparent_) {
+        bool continues = !frame_.transparent.empty() && frame_.transparent.back().mesh == item.mesh &&
+                         frame_.transparent.back().shading == item.shading &&
+                         frame_.transparent.back().blend == item.blend;
+        if (!continues) frame_.transparent.push_back({item.mesh, item.shading, item.blend, {}});
+        frame_.transparent.back().instances.push_back(item.instance);
+    }
+    return frame_;
+}
+
+RenderFrame::Batch& RenderFrameBuilder::OpaqueBatch(int mesh, RenderFrame::Shading shading) {
+    for (RenderFrame::Batch& batch : frame_.opaque)
+        if (batch.mesh == mesh && batch.shading == shading) return batch;
+    frame_.opaque.push_back({mesh, shading, RenderFrame::Blend::Opaque, {}});
+    return frame_.opaque.back();
+}
+
+void RenderFrameBuilder::AddHalo(int mesh, const Matrix4x4& model, Color excess) {
+    if (mesh < 0 || mesh >= meshes_.count()) return;
+    Vector3 centre = model.GetPosition();
+    float radius = meshes_.Get(mesh).boundingRadius() * LargestScale(model);
+    // In front of the glowing thing, so that it does not hide its own halo.
+    AddBillboard(StreamFor(RenderFrame::StreamStyle::Glow, RenderFrame::Blend::Additive),
+                 centre + ToCamera(centre) * radius, radius + haloReach, excess * frame_.glowIntensity);
+}
+
+Color RenderFrameBuilder::Excess(Color color) const {
+    float threshold = frame_.glowThreshold;
+    return {std::max(color.r - threshold, 0.0f), std::max(color.g - threshold, 0.0f),
+            std::max(color.b - threshold, 0.0f), 1.0f};
+}
+
+Vector3 RenderFrameBuilder::ToCamera(Vector3 point) const {
+    return frame_.camera.orthographic ? -frame_.camera.forward : (frame_.camera.position - point).normalized();
+}
+
+}  // namespace jorvel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+
+namespace jorvel {
+
+class Material;
+class MeshLibrary;
+
+// Gathers draws into a RenderFrame: opaque instances of the same mesh and shading share one
+// batch, transparent ones are ordered back to front and share a batch while they run
+// consecutively, and whatever is brighter than the glow threshold gets a glow halo. Buffers
+// are kept between frames.
+class RenderFrameBuilder {
+public:
+    // A halo reaches this far beyond the bounding sphere of what glows, in world units.
+    static constexpr float haloReach = 1.2f;
+    // ...and this far to either side of a glowing line.
+    static constexpr float lineHaloReach = 0.3f;
+
+    struct LinePoint {
+        Vector3 position;
+        float width;
+        Color color;
+        // Distance along the line from its start.
+        float distance;
+    };
+
+    explicit RenderFrameBuilder(const MeshLibrary& meshes) : meshes_(meshes) {}
+
+    static RenderFrame::Shading ShadingOf(const Material& material);
+    static RenderFrame::Blend BlendOf(const Material& material);
+    const MeshLibrary& meshes() const { return meshes_; }
+
+    // Starts a frame seen through `view`; the frame's other settings are left as they were.
+    void Begin(const RenderFrame::View& view);
+    void AddInstance(int mesh, RenderFrame::Shading shading, RenderFrame::Blend blend, const Matrix4x4& model,
+                     Color color, Color emission);
+    // Appends triangles to the stream of that style and blend.
+    std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend);
+    // A camera-facing square of half size `radius` around `centre`, uv spanning 0..1.
+    void AddBillboard(std::vector<RenderFrame::StreamVertex>& stream, Vector3 centre, float radius, Color color);
+    // A band through the points facing the camera, dashed when `dashLength` is above 0.
+    void AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend);
+    // Orders the transparent draws; the frame is ready to render afterwards.
+    RenderFrame& Finish();
+
+    RenderFrame& frame() { return frame_; }
+
+private:
+    struct PendingTransparent {
+        float depth;
+        int mesh;
+        RenderFrame::Shading shading;
+        RenderFrame::Blend blend;
+        RenderFrame::Instance instance;
+    };
+
+    RenderFrame::Batch& OpaqueBatch(int mesh, RenderFrame::Shading shading);
+    void AddHalo(int mesh, const Matrix4x4& model, Color excess);
+    Color Excess(Color color) const;
+    Vector3 ToCamera(Vector3 point) const;
+    // Appends the band's quads; `widen` is added to every half width, uv.x is the distance
+    // over `uvLength` (or 0.5 everywhere when that is 0).
+    void AddBand(std::vector<RenderFrame::StreamVertex>& stream, const std::vector<LinePoint>& points, float widen,
+                 float uvLength, bool halo);
+
+    const MeshLibrary& meshes_;
+    RenderFrame frame_;
+    std::vector<PendingTransparent> transparent_;
+    Vector3 cameraRight_;
+    Vector3 cameraUp_;
+};
+
+}  // namespace jorvel

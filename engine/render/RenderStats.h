@@ -1,0 +1,17 @@
+#pragma once
+
+namespace jorvel {
+
+// What the last frame cost.
+struct RenderStats {
+    // Draw calls of the scene itself (sky, batches, streams).
+    int sceneDrawCalls = 0;
+    // Draw calls of the glow and lens distortion passes.
+    int effectDrawCalls = 0;
+    int instances = 0;
+    long long triangles = 0;
+
+    int drawCalls() const { return sceneDrawCalls + effectDrawCalls; }
+};
+
+}  // namespace jorvel

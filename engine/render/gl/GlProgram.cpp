@@ -1,0 +1,91 @@
+#include "engine/render/gl/GlProgram.h"
+
+#include <epoxy/gl.h>
+
+#include <sstream>
+#include <stdexcept>
+
+namespace jorvel {
+
+namespace {
+
+std::string Prelude(const std::string& defines) {
+    std::ostringstream prelude;
+    prelude << "#version 330 core\n";
+    std::istringstream names(defines);
+    for (std::string name; names >> name;) prelude << "#define " << name << "\n";
+    return prelude.str();
+}
+
+GLuint Compile(const std::string& name, GLenum stage, const std::string& prelude, const std::string& source) {
+    GLuint shader = glCreateShader(stage);
+    const char* parts[2] = {prelude.c_str(), source.c_str()};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw std::runtime_error("Shader " + name + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                             " does not compile: " + log);
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource,
+                     const std::string& defines) {
+    std::string prelude = Prelude(defines);
+    GLuint vertex = Compile(name, GL_VERTEX_SHADER, prelude, vertexSource);
+    GLuint fragment = 0;
+    try {
+        fragment = Compile(name, GL_FRAGMENT_SHADER, prelude, fragmentSource);
+    } catch (...) {
+        glDeleteShader(vertex);
+        throw;
+    }
+    id_ = glCreateProgram();
+    glAttachShader(id_, vertex);
+    glAttachShader(id_, fragment);
+    glLinkProgram(id_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    if (ok == GL_TRUE) {
+        GLuint block = glGetUniformBlockIndex(id_, "Frame");
+        if (block != GL_INVALID_INDEX) glUniformBlockBinding(id_, block, frameBinding);
+        return;
+    }
+    char log[2048] = {};
+    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
+    glDeleteProgram(id_);
+    throw std::runtime_error("Shader " + name + " does not link: " + log);
+}
+
+GlProgram::~GlProgram() { glDeleteProgram(id_); }
+
+void GlProgram::Use() const { glUseProgram(id_); }
+
+int GlProgram::Location(const char* uniform) const { return glGetUniformLocation(id_, uniform); }
+
+void GlProgram::Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
+
+void GlProgram::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+
+void GlProgram::Set(const char* uniform, Vector2 value) const { glUniform2f(Location(uniform), value.x, value.y); }
+
+void GlProgram::Set(const char* uniform, Vector3 value) const {
+    glUniform3f(Location(uniform), value.x, value.y, value.z);
+}
+
+void GlProgram::Set(const char* uniform, Color value) const {
+    glUniform3f(Location(uniform), value.r, value.g, value.b);
+}
+
+void GlProgram::Set(const char* uniform, const Matrix4x4& value) const {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, value.m);
+}
+
+}  // namespace jorvel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderFrame.h"
+
+namespace jorvel {
+
+class GlInstanceBuffer;
+class GlMesh;
+class GlProgram;
+class GlRenderTarget;
+class GlStreamBuffer;
+
+// Draws frames with OpenGL 3.3 core on the current context, straight into the window or an
+// offscreen picture, in one pass: grading and tone mapping happen in the scene's own shaders.
+// Only an active lens distortion adds a full-screen pass. Built for software GL, where every
+// pass and every pixel costs.
+class GlRenderBackend final : public RenderBackend {
+public:
+    enum class Output { Window, Offscreen };
+
+    explicit GlRenderBackend(Output output);
+    ~GlRenderBackend() override;
+
+    void Render(const RenderFrame& frame, const MeshLibrary& meshes) override;
+    Image ReadPixels() override;
+    RenderStats stats() const override { return stats_; }
+
+private:
+    struct Programs;
+
+    void UploadMeshes(const MeshLibrary& meshes);
+    void UploadFrameBlock(const RenderFrame& frame);
+    // Binds the framebuffer the scene goes to: the output, or the lens pass's source.
+    void BindSceneTarget(bool throughLens);
+    void DrawScene(const RenderFrame& frame);
+    void DrawBatches(const std::vector<RenderFrame::Batch>& batches, std::size_t firstBatchIndex);
+    void DrawStreams(const RenderFrame& frame, bool opaque);
+    void DrawSky();
+    void DrawLens(const RenderFrame& frame);
+    void SetBlend(RenderFrame::Blend blend);
+
+    Output output_;
+    std::unique_ptr<Programs> programs_;
+    std::unique_ptr<GlInstanceBuffer> instances_;
+    std::unique_ptr<GlStreamBuffer> streams_;
+    std::unique_ptr<GlRenderTarget> offscreen_;
+    std::unique_ptr<GlRenderTarget> lensSource_;
+    std::vector<std::unique_ptr<GlMesh>> meshes_;
+    int meshRevision_ = -1;
+    unsigned int frameBlock_ = 0;
+    unsigned int emptyVertexArray_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace jorvel

@@ -1,0 +1,85 @@
+#include "game/core/ActionManager.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputAction.h"
+#include "engine/math/Random.h"
+#include "engine/serialize/StateDump.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/FieldVisitor.h"
+#include "game/core/FieldAdapters.h"
+#include "game/core/PlayerEvent.h"
+#include "game/input/TouchInputManager.h"
+
+namespace jorvel {
+
+JORVEL_REGISTER_COMPONENT(ActionManager)
+
+namespace {
+const bool undoCountRegistered = [] {
+    StateDump::SetUndoCount([] { return static_cast<int>(ActionManager::PlayerEvents.size()); });
+    return true;
+}();
+}  // namespace
+
+const bool ActionManager::resetRegistered_ = [] {
+    Engine::RegisterReset([] {
+        PlayerEvents.clear();
+        OnGoingToPerformUndo.Clear();
+        instance_.reset();
+    });
+    return true;
+}();
+
+void ActionManager::Visit(FieldVisitor& visitor) {
+    visitor.Field("_undoInput", _undoInput);
+    visitor.Field("_audioSource", _audioSource);
+    visitor.Field("_reverseSound", _reverseSound);
+    VisitRecords(visitor, "PlayerEvents", PlayerEvents);
+}
+
+void ActionManager::Awake() {
+    if (instance_ && instance_.get() != this) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    instance_ = Ref<ActionManager>(this);
+}
+
+void ActionManager::Start() {
+    if (instance_.get() != this) return;
+    PlayerEvents.clear();
+    if (InputAction* undo = _undoInput.Resolve())
+        undoInput_ = undo->performed.Connect([this](const InputAction::CallbackContext&) { PerformUndo(); });
+    if (TouchInputManager* touch = TouchInputManager::Instance())
+        touchUndo_ = touch->OnUndoInput.Connect([this] { PerformUndo(); });
+}
+
+void ActionManager::OnDestroy() {
+    undoInput_.Disconnect();
+    touchUndo_.Disconnect();
+}
+
+void ActionManager::AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd) {
+    PlayerEvents.push_back(std::move(eventToAdd));
+}
+
+void ActionManager::PerformUndo() {
+    if (PlayerEvents.empty()) return;
+    PlayUndoEffects();
+    OnGoingToPerformUndo.Invoke();
+    const std::shared_ptr<PlayerEvent> turn = std::move(PlayerEvents.back());
+    PlayerEvents.pop_back();
+    for (const ActionEvent& entry : turn->ActionEvents)
+        if (entry.UndoCallback && entry.Data) entry.UndoCallback(*entry.Data);
+}
+
+void ActionManager::PlayUndoEffects() {
+    if (_audioSource) {
+        _audioSource->pitch = Random::Range(0.9f, 1.0f);
+        if (_reverseSound) _audioSource->PlayOneShot(_reverseSound);
+    }
+}
+
+}  // namespace jorvel

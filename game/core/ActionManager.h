@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/input/InputActionReference.h"
+
+namespace jorvel {
+
+class AudioClip;
+class AudioSource;
+class PlayerEvent;
+
+// The undo history: a stack of turns, replayed newest first, each turn's changes in recording order.
+class ActionManager final : public Component {
+    JORVEL_COMPONENT(ActionManager)
+
+    static ActionManager* Instance() { return instance_.get(); }
+    // The history; newest turn at the back.
+    static inline std::vector<std::shared_ptr<PlayerEvent>> PlayerEvents;
+    // Raised just before a turn is replayed, so every bounce is back in place first.
+    static inline Event<> OnGoingToPerformUndo;
+
+    static void AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd);
+    void PerformUndo();
+
+    void Visit(FieldVisitor& visitor) override;
+
+    InputActionReference _undoInput;
+    Ref<AudioSource> _audioSource;
+    std::shared_ptr<AudioClip> _reverseSound;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void PlayUndoEffects();
+
+    static inline Ref<ActionManager> instance_;
+    static const bool resetRegistered_;
+    ScopedConnection undoInput_;
+    ScopedConnection touchUndo_;
+};
+
+}  // namespace jorvel

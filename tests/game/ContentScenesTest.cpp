@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "game/blocks/BreakableBlock.h"
+#include "game/blocks/MoveableBlock.h"
+#include "game/camera/CameraData.h"
+#include "game/core/ActionManager.h"
+#include "game/core/BlockDestroyer.h"
+#include "game/core/Moveable.h"
+#include "game/core/PlayerMovementManager.h"
+#include "game/core/SceneLookup.h"
+
+namespace jorvel::test {
+namespace {
+
+// The showcase scenes as a player meets them: loaded from content, played through the input actions.
+class ContentScene {
+public:
+    explicit ContentScene(const char* name) {
+        previous_ = Log::SetSink([this](Log::Level level, std::string_view text) {
+            if (level == Log::Level::Error) errors.emplace_back(text);
+        });
+        loaded = engine.scenes().LoadNow(name);
+        engine.Step(kFrame);
+    }
+    ~ContentScene() { Log::SetSink(previous_); }
+
+    void Press(const char* action) {
+        InputSystem::Instance().SimulateAction(action);
+        engine.Step(kFrame);
+        engine.Step(kFrame);
+    }
+    void Settle() {
+        for (double t = 0; t < 10.0; t += kFrame) {
+            engine.Step(kFrame);
+            if (!AnyObjectOfType<Moveable>([](const Moveable& m) { return m.IsCurrentlyMoving(); })) return;
+        }
+    }
+    void Slide(const char* direction) {
+        Press(direction);
+        Press("Move");
+        Settle();
+    }
+    static Vector3 At(const char* object) { return GameObject::Find(object)->transform().position(); }
+
+    static constexpr double kFrame = 1.0 / 60.0;
+    Engine engine;
+    bool loaded = false;
+    std::vector<std::string> errors;
+
+private:
+    Log::Sink previous_;
+};
+
+TEST(ContentScenes, EveryShowcaseLoadsCleanAndHasItsLevelSystems) {
+    for (const char* name : {"MovementShowcase", "BreakAndPush", "PerspectiveAndPlatforms"}) {
+        ContentScene scene(name);
+        ASSERT_TRUE(scene.loaded) << name;
+        EXPECT_EQ(scene.errors, std::vector<std::string>{}) << name;
+        EXPECT_NE(ActionManager::Instance(), nullptr) << name;
+        CameraData* camera = FindObjectOfType<CameraData>();
+        ASSERT_NE(camera, nullptr) << name;
+        EXPECT_NE(camera->Camera(), nullptr) << name;
+        EXPECT_EQ(camera->DiscreteHorizontalDirection(), Vector3::forward()) << "the rig looks along +z";
+        EXPECT_GT(camera->Camera()->transform().forward().y, -0.9f);
+        EXPECT_LT(camera->Camera()->transform().forward().y, -0.1f) << "with a downward pitch";
+    }
+}
+
+TEST(ContentScenes, MovementShowcaseSlidesAgainstFacesIntoSoftBlocksAndUndoesInOrder) {
+    ContentScene scene("MovementShowcase");
+    const std::pair<const char*, Vector3> slides[] = {
+        {"Right", {4, 0, 0}}, {"Forward", {4, 0, 4}}, {"Left", {1, 0, 4}}, {"Back", {1, 0, 1}}};
+    std::vector<Vector3> path{{0, 0, 0}};
+    for (auto [direction, expected] : slides) {
+        scene.Slide(direction);
+        EXPECT_EQ(ContentScene::At("Player"), expected) << direction;
+        path.push_back(expected);
+    }
+    // Forward twice chooses up.
+    scene.Press("Forward");
+    scene.Slide("Forward");
+    EXPECT_EQ(ContentScene::At("Player"), Vector3(1, 2, 1));
+    EXPECT_EQ(ActionManager::PlayerEvents.size(), 5u);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        scene.Press("Undo");
+        scene.Settle();
+        EXPECT_EQ(ContentScene::At("Player"), *it);
+    }
+    EXPECT_TRUE(ActionManager::PlayerEvents.empty());
+}
+
+TEST(ContentScenes, BreakAndPushChainsAPushIntoABreakAndFliesABlockOff) {
+    ContentScene scene("BreakAndPush");
+    auto& breakable = *GameObject::Find("Breakable")->GetComponent<BreakableBlock>();
+    auto& flyAway = *GameObject::Find("FlyAway")->GetComponent<BlockDestroyer>();
+    scene.Slide("Right");
+    EXPECT_EQ(ContentScene::At("Pushable"), Vector3(5, 0, 0));
+    EXPECT_EQ(breakable._health, 1);
+    scene.Slide("Forward");
+    scene.Slide("Right");
+    scene.engine.Advance(2.5);
+    EXPECT_TRUE(flyAway.IsDestroyed());
+    scene.Press("Undo");
+    EXPECT_FALSE(flyAway.IsDestroyed());
+    EXPECT_EQ(ContentScene::At("FlyAway"), Vector3(3, 0, 3));
+    scene.Press("Undo");
+    scene.Press("Undo");
+    scene.Settle();
+    EXPECT_EQ(ContentScene::At("Player"), Vector3(0, 0, 0));
+    EXPECT_EQ(ContentScene::At("Pushable"), Vector3(2, 0, 0));
+    EXPECT_EQ(breakable._health, 2);
+}
+
+}  // namespace
+}  // namespace jorvel::test

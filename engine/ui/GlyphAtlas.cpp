@@ -1,0 +1,62 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include "engine/ui/Font.h"
+
+namespace jorvel {
+
+namespace {
+// Empty pixels around each glyph keep linear filtering from bleeding neighbours in.
+constexpr int kPadding = 1;
+}
+
+GlyphAtlas::GlyphAtlas(Font& font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
+
+UiTextureSource& GlyphAtlas::PageWithRoom(int width, int height) {
+    if (!pages_.empty()) {
+        if (shelfX_ + width + kPadding > kPageSize) {
+            shelfY_ += shelfHeight_ + kPadding;
+            shelfX_ = kPadding;
+            shelfHeight_ = 0;
+        }
+        if (shelfY_ + height + kPadding <= kPageSize) return *pages_.back();
+    }
+    auto page = std::make_unique<UiTextureSource>();
+    page->width = kPageSize;
+    page->height = kPageSize;
+    page->channels = 1;
+    page->pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+    pages_.push_back(std::move(page));
+    shelfX_ = kPadding;
+    shelfY_ = kPadding;
+    shelfHeight_ = 0;
+    return *pages_.back();
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t codepoint) {
+    if (auto it = entries_.find(codepoint); it != entries_.end()) return it->second;
+    Font::Bitmap bitmap = font_.Render(codepoint, pixelSize_);
+    Entry entry;
+    entry.left = bitmap.left;
+    entry.top = bitmap.top;
+    int width = std::min(bitmap.width, kPageSize - 2 * kPadding);
+    int height = std::min(bitmap.height, kPageSize - 2 * kPadding);
+    if (width > 0 && height > 0) {
+        UiTextureSource& page = PageWithRoom(width, height);
+        entry.page = &page;
+        entry.x = shelfX_;
+        entry.y = shelfY_;
+        entry.width = width;
+        entry.height = height;
+        for (int row = 0; row < height; ++row)
+            std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, width,
+                        page.pixels.begin() + static_cast<std::ptrdiff_t>(shelfY_ + row) * kPageSize + shelfX_);
+        ++page.version;
+        shelfX_ += width + kPadding;
+        shelfHeight_ = std::max(shelfHeight_, height);
+    }
+    return entries_.emplace(codepoint, entry).first->second;
+}
+
+}  // namespace jorvel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/UiTextureSource.h"
+
+namespace jorvel {
+
+class Font;
+
+// Coverage bitmaps of one font at one pixel size, packed on shelves into pages as glyphs are asked for.
+class GlyphAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+
+    struct Entry {
+        // Null for glyphs without pixels (spaces).
+        const UiTextureSource* page = nullptr;
+        // Pixel box in the page, rows from the top.
+        int x = 0, y = 0, width = 0, height = 0;
+        // Placement: left of the pen, top above the baseline.
+        int left = 0, top = 0;
+    };
+
+    GlyphAtlas(Font& font, int pixelSize);
+
+    const Entry& Get(char32_t codepoint);
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+
+private:
+    UiTextureSource& PageWithRoom(int width, int height);
+
+    Font& font_;
+    int pixelSize_;
+    std::unordered_map<char32_t, Entry> entries_;
+    std::vector<std::unique_ptr<UiTextureSource>> pages_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
+}  // namespace jorvel

@@ -1,0 +1,48 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace jorvel {
+
+namespace {
+
+const bool registered = (Engine::RegisterSystemFactory([](Engine& engine) {
+                             engine.AddSystem(std::make_unique<UiSystem>());
+                         }),
+                         true);
+
+void SyncSubtree(Transform& transform) {
+    if (!transform.gameObject().activeInHierarchy()) return;
+    if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) rect->SyncTransform();
+    for (Transform* child : transform.children()) SyncSubtree(*child);
+}
+
+}  // namespace
+
+UiSystem* UiSystem::Current() { return Engine::Exists() ? Engine::Current().FindSystem<UiSystem>() : nullptr; }
+
+void UiSystem::Register(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+std::vector<Canvas*> UiSystem::RootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : canvases_)
+        if (canvas->isRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+void UiSystem::UpdateLayout() {
+    for (Canvas* canvas : RootCanvases()) SyncSubtree(canvas->transform());
+}
+
+}  // namespace jorvel

@@ -215,8 +215,13 @@ public:
 };
 
 void PrintRatio(const RatioReporter& reporter, const char* variant) {
-    auto ours = reporter.perRay.find(std::string("BM_Ours_") + variant);
-    auto bullet = reporter.perRay.find(std::string("BM_Bullet_") + variant);
+    // With --benchmark_repetitions, compare the medians.
+    auto find = [&](const std::string& name) {
+        auto median = reporter.perRay.find(name + "_median");
+        return median != reporter.perRay.end() ? median : reporter.perRay.find(name);
+    };
+    auto ours = find(std::string("BM_Ours_") + variant);
+    auto bullet = find(std::string("BM_Bullet_") + variant);
     if (ours == reporter.perRay.end() || bullet == reporter.perRay.end()) return;
     std::printf("%-10s ours %8.1f ns/ray, Bullet %8.1f ns/ray: ours / Bullet = %.4f (%.1fx faster)\n", variant,
                 ours->second * 1e9, bullet->second * 1e9, ours->second / bullet->second, bullet->second / ours->second);

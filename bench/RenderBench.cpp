@@ -2,6 +2,7 @@
 // second and draw calls per frame: whole engine frames (update, gathering, drawing), with a
 // glowing dotted line and a particle system among the blocks.
 // Usage: RenderBench [--frames N] [--window] [--screenshot OUT.png] [--distance UNITS]
+//                    [--lens INTENSITY] [--hue DEGREES]
 // Run it under a display: xvfb-run -s "-screen 0 1280x720x24" RenderBench (LP_NUM_THREADS=2
 // gives llvmpipe two rasteriser threads).
 #include <sys/resource.h>
@@ -20,12 +21,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -39,6 +42,9 @@ struct Options {
     bool toWindow = false;
     std::string screenshot;
     float distance = 30.0f;
+    // Post-processing to look at: lens distortion intensity, and a hue shift with the grading.
+    float lens = 0.0f;
+    float hue = 0.0f;
 };
 
 // Processor time of all threads, which competing processes disturb less than wall time.
@@ -113,6 +119,18 @@ void BuildEffects() {
     particles.SetSharedMaterial(std::make_shared<Material>(Material::Shader::Additive));
 }
 
+void BuildVolume(const Options& options) {
+    GameObject& object = GameObject::Create("Volume");
+    object.SetTag("PrimaryGlobalVolume");
+    auto& volume = object.AddComponent<PostProcessVolume>();
+    volume.lensDistortion.active = options.lens != 0.0f;
+    volume.lensDistortion.intensity = options.lens;
+    volume.colorAdjustments.active = options.hue != 0.0f;
+    volume.colorAdjustments.hueShift = options.hue;
+    volume.colorAdjustments.saturation = 20.0f;
+    volume.colorAdjustments.contrast = 10.0f;
+}
+
 void BuildStage(float distance) {
     auto sky = std::make_shared<Material>(Material::Shader::Sky);
     sky->SetColor("_StartColor", {0.99f, 0.86f, 0.78f});
@@ -140,6 +158,8 @@ Options Parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--window") == 0) options.toWindow = true;
         else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) options.screenshot = argv[++i];
         else if (std::strcmp(argv[i], "--distance") == 0 && i + 1 < argc) options.distance = std::strtof(argv[++i], nullptr);
+        else if (std::strcmp(argv[i], "--lens") == 0 && i + 1 < argc) options.lens = std::strtof(argv[++i], nullptr);
+        else if (std::strcmp(argv[i], "--hue") == 0 && i + 1 < argc) options.hue = std::strtof(argv[++i], nullptr);
     }
     return options;
 }
@@ -160,6 +180,7 @@ int main(int argc, char** argv) {
         BuildStage(options.distance);
         BuildIsland();
         BuildEffects();
+        BuildVolume(options);
 
         auto frame = [&] {
             engine.Step(1.0 / 60.0);
@@ -192,6 +213,9 @@ int main(int argc, char** argv) {
 
         RenderStats stats = render.stats();
         std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        Resolution display = Display::currentResolution();
+        std::printf("display: %dx%d at %d Hz, %zu modes\n", display.width, display.height, display.refreshRate,
+                    Display::resolutions().size());
         std::printf("size: %dx%d, output: %s, instances: %d\n", render.BuildFrame().width, render.BuildFrame().height,
                     options.toWindow ? "window" : "offscreen", stats.instances);
         std::printf("frames: %d in %.3f s = %.1f fps; runs of %d: median %.1f fps, best %.1f fps\n", frames, seconds,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/BoxRay.h"
 
 namespace jorvel {
 
@@ -42,11 +43,6 @@ public:
     template <class Visit>
     void Overlap(const Bounds& box, Visit&& visit);
 
-    // Exact ray entry into a box, as every query here and in BoxTree counts it: false when missed,
-    // beyond limit, behind the origin, or when the box contains the origin.
-    static bool Enter(const Bounds& b, Vector3 origin, Vector3 direction, Vector3 inverse, float limit,
-                      float& distance, int& axis);
-    static Vector3 Inverse(Vector3 direction);
 
 private:
     struct Walk;
@@ -100,7 +96,8 @@ struct BoxGrid::Walk {
     float exit;
     bool valid = false;
 
-    Walk(const BoxGrid& grid, Vector3 origin, Vector3 direction, Vector3 inverse, float maxDistance) {
+    Walk(const BoxGrid& grid, const BoxRay& ray, float maxDistance) {
+        Vector3 origin = ray.origin, direction = ray.direction, inverse = ray.inverse;
         float enter = 0.0f;
         exit = maxDistance;
         for (int a = 0; a < 3; ++a) {
@@ -148,39 +145,6 @@ struct BoxGrid::Walk {
     }
 };
 
-inline Vector3 BoxGrid::Inverse(Vector3 d) {
-    auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : std::copysign(1e30f, v); };
-    return {inverse(d.x), inverse(d.y), inverse(d.z)};
-}
-
-inline bool BoxGrid::Enter(const Bounds& b, Vector3 origin, Vector3 direction, Vector3 inverse, float limit,
-                           float& distance, int& axis) {
-    // Outside a closed box some axis has the origin strictly outside its slab, so a hit lies ahead;
-    // a negative entry means the box is behind.
-    if (b.Contains(origin)) return false;
-    float enter = -Mathf::Infinity;
-    float exit = limit;
-    int enterAxis = 0;
-    for (int a = 0; a < 3; ++a) {
-        float o = origin[a], d = direction[a];
-        if (d == 0.0f) {
-            if (o < b.min[a] || o > b.max[a]) return false;
-            continue;
-        }
-        float entry = ((d > 0.0f ? b.min[a] : b.max[a]) - o) * inverse[a];
-        float leave = ((d > 0.0f ? b.max[a] : b.min[a]) - o) * inverse[a];
-        if (entry > enter) {
-            enter = entry;
-            enterAxis = a;
-        }
-        if (leave < exit) exit = leave;
-    }
-    if (enter < 0.0f || enter > exit) return false;
-    distance = enter;
-    axis = enterAxis;
-    return true;
-}
-
 inline bool BoxGrid::RunsAlongBoundary(Vector3 origin, Vector3 direction) const {
     for (int a = 0; a < 3; ++a) {
         if (direction[a] != 0.0f) continue;
@@ -192,8 +156,8 @@ inline bool BoxGrid::RunsAlongBoundary(Vector3 origin, Vector3 direction) const 
 
 template <class Accept>
 bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit) {
-    Vector3 inverse = Inverse(direction);
-    Walk walk(*this, origin, direction, inverse, maxDistance);
+    BoxRay ray(origin, direction);
+    Walk walk(*this, ray, maxDistance);
     if (!walk.valid) return false;
     NextQuery();
     float best = maxDistance;
@@ -201,7 +165,7 @@ bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Acce
     auto consider = [&](int box) {
         float distance;
         int axis;
-        if (!Enter(boxes_[box], origin, direction, inverse, best, distance, axis)) return;
+        if (!ray.Enter(boxes_[box], best, distance, axis)) return;
         if (found && distance >= best) return;
         if (!accept(box)) return;
         best = distance;
@@ -226,14 +190,14 @@ bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Acce
 
 template <class Visit>
 void BoxGrid::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit) {
-    Vector3 inverse = Inverse(direction);
-    Walk walk(*this, origin, direction, inverse, maxDistance);
+    BoxRay ray(origin, direction);
+    Walk walk(*this, ray, maxDistance);
     if (!walk.valid) return;
     NextQuery();
     auto consider = [&](int box) {
         float distance;
         int axis;
-        if (Enter(boxes_[box], origin, direction, inverse, maxDistance, distance, axis)) visit(RayHit{box, distance, axis});
+        if (ray.Enter(boxes_[box], maxDistance, distance, axis)) visit(RayHit{box, distance, axis});
     };
     if (RunsAlongBoundary(origin, direction)) {
         for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) consider(box);

@@ -32,11 +32,6 @@ float BoxTree::Area(const Bounds& b) {
     return s.x * s.y + s.y * s.z + s.z * s.x;
 }
 
-BoxTree::PreparedRay BoxTree::Prepare(Vector3 origin, Vector3 direction) {
-    auto inverse = [](float d) { return d != 0.0f ? 1.0f / d : std::copysign(1e30f, d); };
-    return {origin, direction, Vector3(inverse(direction.x), inverse(direction.y), inverse(direction.z))};
-}
-
 void BoxTree::Build(std::span<const Bounds> boxes) {
     nodes_.clear();
     items_.clear();

@@ -120,8 +120,9 @@ void PhysicsWorld::Sync() {
 }
 
 bool PhysicsWorld::Accepts(const Collider& collider, int layerMask) const {
-    unsigned layerBit = 1u << collider.gameObject().layer();
-    return (static_cast<unsigned>(layerMask) & layerBit) != 0 && (queriesHitTriggers || !collider.isTrigger());
+    int layer = collider.gameObject().layer();
+    if (layer < 0 || layer > 31) return false;
+    return (static_cast<unsigned>(layerMask) >> layer & 1u) != 0 && (queriesHitTriggers || !collider.isTrigger());
 }
 
 RaycastHit PhysicsWorld::MakeHit(int entry, Vector3 origin, Vector3 direction, int axis, float distance) const {

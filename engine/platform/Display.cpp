@@ -1,38 +1,68 @@
 #include "engine/platform/Display.h"
 
-#include <SDL.h>
+#include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 
 namespace jorvel {
 
 namespace {
 
-bool VideoReady() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+struct HeadlessDisplay {
+    bool fullScreen = false;
+    int vSyncCount = 1;
+};
 
-Resolution ToResolution(const SDL_DisplayMode& mode) { return {mode.w, mode.h, mode.refresh_rate}; }
+Window* attached = nullptr;
+
+HeadlessDisplay& Headless() {
+    static HeadlessDisplay state;
+    return state;
+}
+
+const bool resetRegistered = (Engine::RegisterReset([] { Headless() = HeadlessDisplay(); }), true);
+
+Resolution ScreenMode() { return {Screen::width(), Screen::height(), 60}; }
 
 }  // namespace
 
-std::vector<Resolution> Display::Resolutions(int displayIndex) {
-    std::vector<Resolution> modes;
-    if (!VideoReady()) return modes;
-    int count = SDL_GetNumDisplayModes(displayIndex);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(displayIndex, i, &mode) == 0) modes.push_back(ToResolution(mode));
+void Display::Attach(Window* window) { attached = window; }
+
+std::vector<Resolution> Display::resolutions() {
+    if (!attached) return {ScreenMode()};
+    return attached->displayModes();
+}
+
+Resolution Display::currentResolution() { return attached ? attached->currentDisplayMode() : ScreenMode(); }
+
+bool Display::fullScreen() { return attached ? attached->isFullScreen() : Headless().fullScreen; }
+
+void Display::SetFullScreen(bool fullScreen) {
+    if (attached)
+        attached->SetFullScreen(fullScreen);
+    else
+        Headless().fullScreen = fullScreen;
+}
+
+void Display::SetResolution(int width, int height, bool fullScreen) {
+    if (width <= 0 || height <= 0) return;
+    if (!attached) {
+        Headless().fullScreen = fullScreen;
+        Screen::Set(width, height, Screen::dpi());
+        return;
     }
-    return modes;
+    attached->SetResolution(width, height, fullScreen);
+    Screen::Set(attached->drawableWidth(), attached->drawableHeight(), Screen::dpi());
 }
 
-Resolution Display::Current(int displayIndex) {
-    SDL_DisplayMode mode;
-    if (!VideoReady() || SDL_GetCurrentDisplayMode(displayIndex, &mode) != 0) return {};
-    return ToResolution(mode);
-}
+int Display::vSyncCount() { return attached ? attached->vSyncCount() : Headless().vSyncCount; }
 
-Resolution Display::Desktop(int displayIndex) {
-    SDL_DisplayMode mode;
-    if (!VideoReady() || SDL_GetDesktopDisplayMode(displayIndex, &mode) != 0) return {};
-    return ToResolution(mode);
+void Display::SetVSyncCount(int count) {
+    count = count > 0 ? 1 : 0;
+    if (attached)
+        attached->SetVSyncCount(count);
+    else
+        Headless().vSyncCount = count;
 }
 
 }  // namespace jorvel

@@ -59,9 +59,11 @@ Window::Window(const Settings& settings) {
     }
     SetIcon(window_);
     SetVSyncCount(settings.vSync ? 1 : 0);
+    Display::Attach(this);
 }
 
 Window::~Window() {
+    Display::Attach(nullptr);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -91,7 +93,34 @@ int Window::drawableHeight() const {
     return h;
 }
 
+float Window::dpi() const {
+    float diagonal = 0.0f;
+    if (SDL_GetDisplayDPI(displayIndex(), &diagonal, nullptr, nullptr) != 0 || diagonal <= 0.0f) return 96.0f;
+    return diagonal;
+}
+
 std::uint32_t Window::id() const { return SDL_GetWindowID(window_); }
+
+int Window::displayIndex() const {
+    int index = SDL_GetWindowDisplayIndex(window_);
+    return index < 0 ? 0 : index;
+}
+
+std::vector<Resolution> Window::displayModes() const {
+    std::vector<Resolution> modes;
+    int count = SDL_GetNumDisplayModes(displayIndex());
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(displayIndex(), i, &mode) == 0) modes.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
+    return modes;
+}
+
+Resolution Window::currentDisplayMode() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(displayIndex(), &mode) != 0) return {};
+    return {mode.w, mode.h, mode.refresh_rate};
+}
 
 bool Window::isFullScreen() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
@@ -108,15 +137,14 @@ void Window::SetResolution(int width, int height, bool fullScreen) {
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         return;
     }
-    int display = SDL_GetWindowDisplayIndex(window_);
-    Resolution desktop = Display::Desktop(display < 0 ? 0 : display);
-    if (desktop.width == width && desktop.height == height) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(displayIndex(), &desktop) == 0 && desktop.w == width && desktop.h == height) {
         SetFullScreen(true);
         return;
     }
     SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
     SDL_DisplayMode closest;
-    if (SDL_GetClosestDisplayMode(display < 0 ? 0 : display, &wanted, &closest) == nullptr) {
+    if (SDL_GetClosestDisplayMode(displayIndex(), &wanted, &closest) == nullptr) {
         SetFullScreen(true);
         return;
     }

@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/platform/Resolution.h"
 
 struct SDL_Window;
 
 namespace jorvel {
 
-// The game's window with its OpenGL 3.3 core context, current on the creating thread.
-// Sizes in screen coordinates unless named "drawable", which are pixels (they differ on
-// HiDPI displays).
+// The game's window with its OpenGL 3.3 core context, current on the creating thread. While
+// it is open, Display's settings act on it. Sizes in screen coordinates unless named
+// "drawable", which are pixels (they differ on HiDPI displays).
 class Window {
 public:
     struct Settings {
@@ -32,7 +35,13 @@ public:
     int height() const;
     int drawableWidth() const;
     int drawableHeight() const;
+    // Dots per inch of the display the window is on (96 when the system does not say).
+    float dpi() const;
     std::uint32_t id() const;
+
+    // Of the display the window is on: every mode, largest first, and the current one.
+    std::vector<Resolution> displayModes() const;
+    Resolution currentDisplayMode() const;
 
     bool isFullScreen() const;
     // Desktop full screen: the window covers the display without changing its mode.
@@ -46,6 +55,8 @@ public:
     void SwapBuffers();
 
 private:
+    int displayIndex() const;
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int vSyncCount_ = 0;

@@ -21,12 +21,13 @@ using Json = nlohmann::json;
 enum class Interpolation { Linear, Smooth, Constant };
 
 std::shared_ptr<Asset> LoadClip(std::string_view path) {
-    std::string file = Assets::ContentFile(std::string(path) + ".json");
+    std::string relative = std::string(path) + ".json";
+    std::string file = Assets::ContentFile(relative);
     if (file.empty()) {
         Log::Error("Bad animation path '" + std::string(path) + "'");
         return nullptr;
     }
-    return AnimationClip::FromFile(file);
+    return AnimationClip::FromFile(file, Assets::ContentLabel(relative));
 }
 
 const bool loaderRegistered = (Assets::RegisterLoader(typeid(AnimationClip), LoadClip), true);
@@ -184,7 +185,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromText(std::string_view json, co
     return ClipParser(source).Parse(root);
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::string& file) {
+std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::string& file, const std::string& label) {
     std::ifstream in(file);
     if (!in) {
         Log::Error("Cannot read the animation '" + file + "'");
@@ -192,7 +193,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromFile(const std::string& file) 
     }
     std::stringstream text;
     text << in.rdbuf();
-    return FromText(text.str(), file);
+    return FromText(text.str(), label.empty() ? file : label);
 }
 
 }  // namespace jorvel

@@ -34,7 +34,8 @@ public:
 
     // Null, after logging, when the text is not a clip; a bad curve is logged and left out.
     static std::shared_ptr<AnimationClip> FromText(std::string_view json, const std::string& source);
-    static std::shared_ptr<AnimationClip> FromFile(const std::string& file);
+    // Errors name the file by `label`, or by its path when there is none.
+    static std::shared_ptr<AnimationClip> FromFile(const std::string& file, const std::string& label = {});
 
     float length() const { return length_; }
     bool loop() const { return loop_; }

@@ -17,12 +17,13 @@ using Json = nlohmann::json;
 using Controller = AnimatorController;
 
 std::shared_ptr<Asset> LoadController(std::string_view path) {
-    std::string file = Assets::ContentFile(std::string(path) + ".json");
+    std::string relative = std::string(path) + ".json";
+    std::string file = Assets::ContentFile(relative);
     if (file.empty()) {
         Log::Error("Bad animator path '" + std::string(path) + "'");
         return nullptr;
     }
-    return AnimatorController::FromFile(file);
+    return AnimatorController::FromFile(file, Assets::ContentLabel(relative));
 }
 
 const bool loaderRegistered = (Assets::RegisterLoader(typeid(AnimatorController), LoadController), true);
@@ -250,7 +251,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromText(std::string_vie
     return ControllerParser(source).Parse(root);
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromFile(const std::string& file) {
+std::shared_ptr<AnimatorController> AnimatorController::FromFile(const std::string& file, const std::string& label) {
     std::ifstream in(file);
     if (!in) {
         Log::Error("Cannot read the animator '" + file + "'");
@@ -258,7 +259,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromFile(const std::stri
     }
     std::stringstream text;
     text << in.rdbuf();
-    return FromText(text.str(), file);
+    return FromText(text.str(), label.empty() ? file : label);
 }
 
 }  // namespace jorvel

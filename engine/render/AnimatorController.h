@@ -73,7 +73,8 @@ public:
 
     // Null, after logging, when the text is not a controller; bad transitions are logged and left out.
     static std::shared_ptr<AnimatorController> FromText(std::string_view json, const std::string& source);
-    static std::shared_ptr<AnimatorController> FromFile(const std::string& file);
+    // Errors name the file by `label`, or by its path when there is none.
+    static std::shared_ptr<AnimatorController> FromFile(const std::string& file, const std::string& label = {});
 
     const std::vector<Parameter>& parameters() const { return parameters_; }
     const std::vector<Layer>& layers() const { return layers_; }

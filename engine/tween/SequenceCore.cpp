@@ -118,6 +118,14 @@ void SequenceCore::MoveTo(float position) {
     cursor_ = position;
 }
 
+void SequenceCore::Release() {
+    TweenCore::Release();
+    for (Part& part : parts_) {
+        if (part.tween) part.tween->Release();
+        part.callback = nullptr;
+    }
+}
+
 void SequenceCore::OnDeath(bool silently) {
     for (Part& part : parts_) {
         if (!part.tween) continue;

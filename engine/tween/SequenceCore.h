@@ -22,6 +22,7 @@ public:
     bool ShiftAll(float seconds);
     float end() const { return length_; }
     float lastStart() const { return lastStart_; }
+    void Release() override;
 
 protected:
     void Apply(float progress, int loop) override;

@@ -16,33 +16,33 @@ WaitRequest TweenCompletion::ToWait() const {
 Tween::Tween(std::shared_ptr<TweenCore> core) : core_(std::move(core)) {}
 
 bool Tween::IsActive() const {
-    auto c = Lock();
-    return c && !c->dead();
+    const auto& c = Lock();
+    return c && c->alive();
 }
 
 bool Tween::IsPlaying() const {
-    auto c = Lock();
-    return c && !c->dead() && !c->paused;
+    const auto& c = Lock();
+    return c && c->alive() && !c->paused;
 }
 
 float Tween::Duration(bool includeLoops) const {
-    auto c = Lock();
+    const auto& c = Lock();
     if (!c) return 0.0f;
     return includeLoops && !c->infinite() ? c->duration() * static_cast<float>(c->loops) : c->duration();
 }
 
 float Tween::ElapsedPercentage(bool includeLoops) const {
-    auto c = Lock();
+    const auto& c = Lock();
     return c ? c->ElapsedPercentage(includeLoops) : 0.0f;
 }
 
 int Tween::CompletedLoops() const {
-    auto c = Lock();
+    const auto& c = Lock();
     return c ? c->CompletedLoops() : 0;
 }
 
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
-    if (auto c = Lock()) {
+    if (const auto& c = Lock()) {
         c->ease = ease;
         c->overshoot = overshootOrAmplitude;
         c->period = period;
@@ -52,17 +52,17 @@ Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-    if (auto c = Lock()) c->curve = curve;
+    if (const auto& c = Lock()) c->curve = curve;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto c = Lock(); c && !c->started()) c->delay = Mathf::Max(seconds, 0.0f);
+    if (const auto& c = Lock(); c && !c->started()) c->delay = Mathf::Max(seconds, 0.0f);
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (auto c = Lock(); c && !c->started()) {
+    if (const auto& c = Lock(); c && !c->started()) {
         // Inside a sequence a part plays its loops once; forever would stall the sequence.
         c->loops = loops < 0 && !c->nested() ? -1 : (loops < 1 ? 1 : loops);
         c->loopType = type;
@@ -71,54 +71,54 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetId(TweenId id) {
-    if (auto c = Lock()) c->id = std::move(id);
+    if (const auto& c = Lock()) c->id = std::move(id);
     return *this;
 }
 
 Tween& Tween::SetTarget(Object& target) {
-    if (auto c = Lock()) c->SetTarget(target);
+    if (const auto& c = Lock()) c->SetTarget(target);
     return *this;
 }
 
 Tween& Tween::SetUpdate(bool unscaledTime) {
-    if (auto c = Lock()) c->unscaled = unscaledTime;
+    if (const auto& c = Lock()) c->unscaled = unscaledTime;
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (auto c = Lock(); c && !c->dead()) c->onUpdate = std::move(callback);
+    if (const auto& c = Lock(); c && !c->dead()) c->onUpdate = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (auto c = Lock(); c && !c->dead()) c->onComplete = std::move(callback);
+    if (const auto& c = Lock(); c && !c->dead()) c->onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (auto c = Lock(); c && !c->dead()) c->onKill = std::move(callback);
+    if (const auto& c = Lock(); c && !c->dead()) c->onKill = std::move(callback);
     return *this;
 }
 
 Tween& Tween::Pause() {
-    if (auto c = Lock()) c->paused = true;
+    if (const auto& c = Lock()) c->paused = true;
     return *this;
 }
 
 Tween& Tween::Play() {
-    if (auto c = Lock()) c->paused = false;
+    if (const auto& c = Lock()) c->paused = false;
     return *this;
 }
 
 void Tween::Kill(bool complete) {
-    auto c = Lock();
+    const auto& c = Lock();
     if (!c || c->nested()) return;
     if (complete) c->Complete();
     else c->Kill();
 }
 
 void Tween::Complete() {
-    auto c = Lock();
+    const auto& c = Lock();
     if (c && !c->nested()) c->Complete();
 }
 

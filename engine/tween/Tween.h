@@ -32,7 +32,8 @@ private:
 };
 
 // Handle to a tween run by the TweenManager. Copies refer to the same tween; every call on a handle
-// whose tween has finished or was killed does nothing, so handles may be kept as long as wanted.
+// whose tween has finished or was killed does nothing, so handles may be kept as long as wanted
+// (a dead tween keeps only its timings; its callbacks are let go).
 //
 // A tween starts playing when created and is first advanced in the same frame, after Update and the
 // routines. A value tween reads its start value when its delay is over (inside a sequence: when the
@@ -42,7 +43,7 @@ public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenCore> core);
 
-    // Not yet completed or killed.
+    // Not yet completed or killed, and its target, if any, still exists.
     bool IsActive() const;
     // Active and not paused.
     bool IsPlaying() const;
@@ -83,14 +84,14 @@ public:
 
     TweenCompletion WaitForCompletion() const { return TweenCompletion(core_); }
 
-    bool operator==(const Tween& o) const { return !core_.owner_before(o.core_) && !o.core_.owner_before(core_); }
+    bool operator==(const Tween& o) const { return core_ == o.core_; }
 
 protected:
-    std::shared_ptr<TweenCore> Lock() const { return core_.lock(); }
+    const std::shared_ptr<TweenCore>& Lock() const { return core_; }
 
 private:
     friend class Sequence;
-    std::weak_ptr<TweenCore> core_;
+    std::shared_ptr<TweenCore> core_;
 };
 
 }  // namespace jorvel

@@ -89,6 +89,13 @@ void TweenCore::DropSilently() {
     OnDeath(true);
 }
 
+void TweenCore::Release() {
+    onUpdate = nullptr;
+    onComplete = nullptr;
+    onKill = nullptr;
+    target_.reset();
+}
+
 float TweenCore::ElapsedPercentage(bool includeLoops) const {
     if (completed_ && dead_) return 1.0f;
     float local = Mathf::Max(position_ - delay, 0.0f);

@@ -48,6 +48,8 @@ public:
     int CompletedLoops() const;
 
     bool dead() const { return dead_; }
+    // Not dead, and its target, if it has one, still exists.
+    bool alive() const { return !dead_ && (!targetKey_ || target_); }
     // Reached its end at least once (inside a sequence, in the sequence's current loop).
     bool completed() const { return completed_; }
     bool finished() const { return dead_ || completed_; }
@@ -65,6 +67,9 @@ public:
     void SetCompleted(bool completed) { completed_ = completed; }
     // Death without callbacks, for a destroyed target.
     void DropSilently();
+    // Lets go of callbacks, getters and setters once dead and no callback of it can be running, so
+    // what they hold (a handle to this very tween, say) is freed.
+    virtual void Release();
 
 protected:
     void SetDuration(float duration) { duration_ = duration; }

@@ -21,6 +21,7 @@ const bool registered = [] {
 TweenManager::TweenManager() { current = this; }
 
 TweenManager::~TweenManager() {
+    for (const auto& t : tweens_) t->Release();
     if (current == this) current = nullptr;
 }
 
@@ -32,15 +33,16 @@ void TweenManager::LateTick() {
     const TimeState& time = Engine::Current().time();
     float scaled = static_cast<float>(time.deltaTime);
     float unscaled = static_cast<float>(time.unscaledDeltaTime);
-    ++updating_;
     for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) {
         // Callbacks may add tweens, which can move the vector; hold this one.
         std::shared_ptr<TweenCore> tween = tweens_[i];
         if (tween->dead() || tween->nested()) continue;
         tween->Advance(tween->unscaled ? unscaled : scaled);
     }
-    --updating_;
-    std::erase_if(tweens_, [](const auto& t) { return t->dead() || t->nested(); });
+    std::erase_if(tweens_, [](const auto& t) {
+        if (t->dead()) t->Release();
+        return t->dead() || t->nested();
+    });
 }
 
 template <class Match>
@@ -56,7 +58,7 @@ int TweenManager::KillMatching(Match&& match, bool complete) {
         else t->Kill();
         ++killed;
     }
-    if (updating_ == 0) std::erase_if(tweens_, [](const auto& t) { return t->dead() || t->nested(); });
+    // The dead leave the list at the next pass: a callback of one of them may be running now.
     return killed;
 }
 
@@ -78,19 +80,19 @@ int TweenManager::KillAll(bool complete) {
 bool TweenManager::IsTweening(const TweenId& id) {
     if (!current || id.empty()) return false;
     return std::any_of(current->tweens_.begin(), current->tweens_.end(),
-                       [&](const auto& t) { return !t->dead() && !t->nested() && t->id == id; });
+                       [&](const auto& t) { return t->alive() && !t->nested() && t->id == id; });
 }
 
 bool TweenManager::IsTweeningTarget(const Object& target) {
     if (!current) return false;
     return std::any_of(current->tweens_.begin(), current->tweens_.end(),
-                       [&](const auto& t) { return !t->dead() && !t->nested() && t->targetKey() == &target; });
+                       [&](const auto& t) { return t->alive() && !t->nested() && t->targetKey() == &target; });
 }
 
 int TweenManager::ActiveCount() {
     if (!current) return 0;
     return static_cast<int>(std::count_if(current->tweens_.begin(), current->tweens_.end(),
-                                          [](const auto& t) { return !t->dead() && !t->nested(); }));
+                                          [](const auto& t) { return t->alive() && !t->nested(); }));
 }
 
 }  // namespace jorvel

@@ -39,7 +39,6 @@ private:
     int KillMatching(Match&& match, bool complete);
 
     std::vector<std::shared_ptr<TweenCore>> tweens_;
-    int updating_ = 0;
 };
 
 }  // namespace jorvel

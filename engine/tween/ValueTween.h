@@ -21,6 +21,12 @@ public:
         : TweenCore(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end), mix_(mix),
           endFromStart_(endFromStart) {}
 
+    void Release() override {
+        TweenCore::Release();
+        getter_ = nullptr;
+        setter_ = nullptr;
+    }
+
 protected:
     void Startup() override {
         start_ = getter_();

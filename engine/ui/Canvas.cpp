@@ -1,8 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
@@ -15,8 +17,7 @@ JORVEL_REGISTER_COMPONENT(Canvas)
 namespace {
 
 Vector2 ScreenSize() {
-    UiSystem* ui = UiSystem::Current();
-    return ui ? ui->screenSize() : Vector2(1280.0f, 720.0f);
+    return {static_cast<float>(std::max(Screen::width(), 1)), static_cast<float>(std::max(Screen::height(), 1))};
 }
 
 }  // namespace

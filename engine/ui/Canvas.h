@@ -30,7 +30,7 @@ class Canvas final : public Component {
     Canvas& rootCanvas();
     // Pixels per canvas unit of a screen-space canvas; 1 in world space.
     float scaleFactor() const;
-    // Size of a screen-space canvas in canvas units.
+    // Size of a screen-space canvas in canvas units; the screen is Screen's width and height.
     Vector2 screenSpaceSize() const;
     // From the canvas's own space (origin at its pivot) to world space, or to screen pixels
     // (origin bottom left) for a screen-space canvas.

@@ -16,7 +16,7 @@ const bool animatable = AnimatedProperty::RegisterColor<Image>("Image.color", &I
 void Image::Visit(FieldVisitor& visitor) {
     visitor.Field("color", color);
     visitor.Field("sprite", sprite);
-    visitor.Field("type", type);
+    visitor.Field("imageType", imageType);
     visitor.Field("fillMethod", fillMethod);
     visitor.Field("fillOrigin", fillOrigin);
     visitor.Field("fillAmount", fillAmount);

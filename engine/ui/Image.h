@@ -19,7 +19,8 @@ class Image final : public Component {
     Color color = Color::white();
     // Null: a solid rectangle of the colour.
     std::shared_ptr<Sprite> sprite;
-    Type type = Type::Simple;
+    // Named so that it cannot be mistaken for a component's "type" in content.
+    Type imageType = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
     // Radial360: 0 bottom, 1 right, 2 top, 3 left.

@@ -42,8 +42,8 @@ float RadialOriginAngle(int origin) {
 
 }  // namespace
 
-UiDrawListBuilder::UiDrawListBuilder(const Matrix4x4& viewProjection, Vector2 screenSize)
-    : viewProjection_(viewProjection), screenSize_(screenSize) {}
+UiDrawListBuilder::UiDrawListBuilder(const Matrix4x4& viewProjection, Vector2 targetSize)
+    : viewProjection_(viewProjection), targetSize_(targetSize) {}
 
 UiDrawList UiDrawListBuilder::Build(const std::vector<Canvas*>& roots) {
     list_ = {};
@@ -106,7 +106,7 @@ void UiDrawListBuilder::AddImage(Image& image, RectTransform& rect, const Matrix
     UvBox uv;
     UvBox local{0.0f, 1.0f, 1.0f, 0.0f};
     Vector4 params = Params(mode);
-    if (image.type == Image::Type::Filled) {
+    if (image.imageType == Image::Type::Filled) {
         float amount = Mathf::Clamp01(image.fillAmount);
         if (amount <= 0.0f) return;
         bool fromEnd = image.fillOrigin == 1;
@@ -222,7 +222,7 @@ float UiDrawListBuilder::PixelsPerUnit(const Matrix4x4& m, Vector2 at) const {
     auto toPixels = [&](Vector2 p, bool& visible) {
         Vector4 clip = viewProjection_ * Vector4(m.MultiplyPoint3x4({p.x, p.y, 0.0f}), 1.0f);
         visible = visible && clip.w > 1e-4f;
-        return Vector2(clip.x / clip.w * 0.5f * screenSize_.x, clip.y / clip.w * 0.5f * screenSize_.y);
+        return Vector2(clip.x / clip.w * 0.5f * targetSize_.x, clip.y / clip.w * 0.5f * targetSize_.y);
     };
     bool visible = true;
     Vector2 origin = toPixels(at, visible);

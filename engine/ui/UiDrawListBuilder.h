@@ -19,8 +19,9 @@ class Transform;
 // graphics in component order, CanvasGroup alpha multiplied down the tree.
 class UiDrawListBuilder {
 public:
-    // `viewProjection` orders world-space canvases and tells how many pixels their text covers.
-    UiDrawListBuilder(const Matrix4x4& viewProjection, Vector2 screenSize);
+    // `viewProjection` orders world-space canvases and, with the target's size in pixels, tells
+    // how many pixels their text covers.
+    UiDrawListBuilder(const Matrix4x4& viewProjection, Vector2 targetSize);
 
     // Root canvases in sorting order (UiSystem::RootCanvases).
     UiDrawList Build(const std::vector<Canvas*>& roots);
@@ -40,7 +41,7 @@ private:
     float PixelsPerUnit(const Matrix4x4& m, Vector2 at) const;
 
     Matrix4x4 viewProjection_;
-    Vector2 screenSize_;
+    Vector2 targetSize_;
     UiDrawList list_;
 };
 

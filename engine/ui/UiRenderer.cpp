@@ -2,11 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiDrawListBuilder.h"
 #include "engine/ui/UiSystem.h"
@@ -196,9 +198,9 @@ UiRenderer::~UiRenderer() {
 void UiRenderer::Draw(const Matrix4x4& viewProjection, int width, int height) {
     UiSystem* ui = UiSystem::Current();
     if (!ui || Engine::Current().headless() || width <= 0 || height <= 0) return;
-    ui->SetScreenSize(width, height);
     ui->UpdateLayout();
-    UiDrawList list = UiDrawListBuilder(viewProjection, ui->screenSize()).Build(ui->RootCanvases());
+    Vector2 target(static_cast<float>(width), static_cast<float>(height));
+    UiDrawList list = UiDrawListBuilder(viewProjection, target).Build(ui->RootCanvases());
     Draw(list, viewProjection, width, height);
 }
 
@@ -219,7 +221,9 @@ void UiRenderer::Draw(const UiDrawList& list, const Matrix4x4& viewProjection, i
         glDepthMask(GL_FALSE);
         glActiveTexture(GL_TEXTURE0);
 
-        Matrix4x4 screen = Matrix4x4::Orthographic(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+        // Screen-space canvases are laid out on Screen's pixels and stretched onto the target.
+        Matrix4x4 screen = Matrix4x4::Orthographic(0.0f, static_cast<float>(std::max(Screen::width(), 1)), 0.0f,
+                                                   static_cast<float>(std::max(Screen::height(), 1)), -1.0f, 1.0f);
         for (const UiCanvasDraw& canvas : list.canvases) {
             if (canvas.worldSpace) {
                 glEnable(GL_DEPTH_TEST);

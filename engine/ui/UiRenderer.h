@@ -19,10 +19,10 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
     ~UiRenderer();
 
-    // Lays the canvases out for a width x height pixel target and draws them into the bound
-    // framebuffer: world-space canvases with `viewProjection`, tested against the depth buffer but
-    // not writing it, then screen-space canvases over everything. Call after the 3D pass. GL state
-    // that it changes is put back.
+    // Lays the canvases out and draws them into the bound framebuffer of width x height pixels:
+    // world-space canvases with `viewProjection`, tested against the depth buffer but not writing
+    // it, then screen-space canvases (laid out on Screen's size) over everything. Call after the
+    // 3D pass. GL state that it changes is put back.
     void Draw(const Matrix4x4& viewProjection, int width, int height);
     // Draws a prepared list, for tools that build their own.
     void Draw(const UiDrawList& list, const Matrix4x4& viewProjection, int width, int height);

@@ -26,10 +26,6 @@ void SyncSubtree(Transform& transform) {
 
 UiSystem* UiSystem::Current() { return Engine::Exists() ? Engine::Current().FindSystem<UiSystem>() : nullptr; }
 
-void UiSystem::SetScreenSize(int width, int height) {
-    screenSize_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
-}
-
 void UiSystem::Register(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
 }

@@ -3,21 +3,16 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/math/Vector2.h"
 
 namespace jorvel {
 
 class Canvas;
 
-// The current Engine's UI: the screen size that screen-space canvases fill, and the enabled canvases.
+// The current Engine's enabled canvases, and the layout pass that runs before they are drawn.
 class UiSystem final : public EngineSystem {
 public:
     // Of the current Engine; null when there is none.
     static UiSystem* Current();
-
-    // Pixels; headless runs keep the default until the runner sets its screen.
-    Vector2 screenSize() const { return screenSize_; }
-    void SetScreenSize(int width, int height);
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -30,7 +25,6 @@ public:
     void Render() override { UpdateLayout(); }
 
 private:
-    Vector2 screenSize_{1280.0f, 720.0f};
     std::vector<Canvas*> canvases_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Random.h"
+#include "engine/render/Animator.h"
 #include "engine/serialize/StateDump.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
@@ -34,6 +35,7 @@ const bool ActionManager::resetRegistered_ = [] {
 
 void ActionManager::Visit(FieldVisitor& visitor) {
     visitor.Field("_undoInput", _undoInput);
+    visitor.Field("_reverseEffectAnimator", _reverseEffectAnimator);
     visitor.Field("_audioSource", _audioSource);
     visitor.Field("_reverseSound", _reverseSound);
     VisitRecords(visitor, "PlayerEvents", PlayerEvents);
@@ -76,6 +78,7 @@ void ActionManager::PerformUndo() {
 }
 
 void ActionManager::PlayUndoEffects() {
+    if (_reverseEffectAnimator) _reverseEffectAnimator->SetTrigger("Play");
     if (_audioSource) {
         _audioSource->pitch = Random::Range(0.9f, 1.0f);
         if (_reverseSound) _audioSource->PlayOneShot(_reverseSound);

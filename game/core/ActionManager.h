@@ -9,6 +9,7 @@
 
 namespace jorvel {
 
+class Animator;
 class AudioClip;
 class AudioSource;
 class PlayerEvent;
@@ -29,6 +30,7 @@ class ActionManager final : public Component {
     void Visit(FieldVisitor& visitor) override;
 
     InputActionReference _undoInput;
+    Ref<Animator> _reverseEffectAnimator;
     Ref<AudioSource> _audioSource;
     std::shared_ptr<AudioClip> _reverseSound;
 

@@ -28,7 +28,7 @@ class Moveable final : public Component {
     bool MovementLocked() const;
     bool IsCurrentlyMoving() const { return _isCurrentlyMoving; }
     Vector3 TargetDirection() const { return _targetDirection; }
-    // In the 2D view the travel direction without its depth part.
+    // In the 2D view the travel direction without its depth component.
     Vector3 VisualTargetDirection() const;
 
     // True when a movement started. A body already at the target bumps instead, when asked to.

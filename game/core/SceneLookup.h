@@ -17,16 +17,15 @@ T* FindObjectOfType() {
     return nullptr;
 }
 
-// Whether any live component of type T in the loaded scenes satisfies the predicate; false without
-// an Engine. For the runner's busy checks.
+// Whether the component of type T of any live object in the loaded scenes satisfies the predicate;
+// false without an Engine. For the runner's busy checks.
 template <class T, class Predicate>
 bool AnyObjectOfType(Predicate predicate) {
     if (!Engine::Exists()) return false;
     for (Scene* scene : Engine::Current().scenes().loaded())
         for (const auto& object : scene->objects())
             if (!object->destroyRequested())
-                for (T* component : object->template GetComponents<T>())
-                    if (predicate(*component)) return true;
+                if (T* component = object->template GetComponent<T>(); component && predicate(*component)) return true;
     return false;
 }
 

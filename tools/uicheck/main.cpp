@@ -15,6 +15,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -96,7 +97,7 @@ void BuildScreenCanvas() {
     GameObject& circle = Element(circleBack, "Circle", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Image& fill = AddImage(circle, {1.0f, 0.6f, 0.1f, 1.0f});
     fill.sprite = ring;
-    fill.type = Image::Type::Filled;
+    fill.imageType = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillOrigin = 2;
     fill.fillAmount = 0.7f;
@@ -107,7 +108,7 @@ void BuildScreenCanvas() {
     AddImage(barBack, {0.2f, 0.2f, 0.2f, 1.0f});
     GameObject& bar = Element(barBack, "Bar", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Image& barFill = AddImage(bar, {0.2f, 0.8f, 0.4f, 1.0f});
-    barFill.type = Image::Type::Filled;
+    barFill.imageType = Image::Type::Filled;
     barFill.fillMethod = Image::FillMethod::Horizontal;
     barFill.fillAmount = 0.35f;
     GameObject& barText = Element(barBack, "BarText", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
         EngineOptions options;
         options.headless = false;
         Engine engine(std::move(options));
+        Screen::Set(kWidth, kHeight, 96.0f);
         BuildScreenCanvas();
         BuildWorldCanvas();
         engine.Step(1.0 / 60.0);

@@ -168,13 +168,8 @@ in vec3 vColor;
 
 out vec4 fragColor;
 
-float Noise(vec2 p) {
-    return fract(52.9829189 * fract(dot(p, vec2(0.06711056, 0.00583715))));
-}
-
 void main() {
-    // Dither away the banding of a soft gradient in 8 bits.
-    fragColor = vec4(vColor + (Noise(gl_FragCoord.xy) - 0.5) / 255.0, 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 
@@ -190,13 +185,22 @@ uniform float uAspect;
 
 out vec4 fragColor;
 
+// Where a point at distance r from the centre (1 in the corners) takes its picture from. A
+// tangent keeps the mapping monotonic at any strength, and the corners stay where they are:
+// barrel distortion magnifies the middle, pincushion the edges.
+float SourceRadius(float r, float angle) {
+    if (uIntensity > 0.0) return tan(min(r * angle, 1.55)) / tan(angle);
+    return atan(r * tan(angle)) / angle;
+}
+
 void main() {
     vec2 offset = vUv - uCenter;
-    vec2 metric = offset * vec2(uAspect, 1.0);
-    // 1 in the corners of the screen.
-    float radiusSquared = dot(metric, metric) / (0.25 * (uAspect * uAspect + 1.0));
-    vec2 factor = 1.0 - 0.5 * uIntensity * uAxes * radiusSquared;
-    fragColor = vec4(texture(uSource, uCenter + offset * factor / uScale).rgb, 1.0);
+    float cornerDistance = 0.5 * sqrt(uAspect * uAspect + 1.0);
+    float r = max(length(offset * vec2(uAspect, 1.0)) / cornerDistance, 1e-5);
+    float angle = max(abs(uIntensity) * 1.4, 1e-3);
+    float factor = SourceRadius(r, angle) / r;
+    vec2 stretch = mix(vec2(1.0), vec2(factor), uAxes);
+    fragColor = vec4(texture(uSource, uCenter + offset * stretch / uScale).rgb, 1.0);
 }
 )";
 

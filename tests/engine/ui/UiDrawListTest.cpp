@@ -15,7 +15,7 @@ namespace {
 UiDrawList Build() {
     UiSystem& ui = *UiSystem::Current();
     ui.UpdateLayout();
-    return UiDrawListBuilder(Matrix4x4::identity(), ui.screenSize()).Build(ui.RootCanvases());
+    return UiDrawListBuilder(Matrix4x4::identity(), {1920, 1080}).Build(ui.RootCanvases());
 }
 
 Rect Bounds(const UiDrawList& list) {
@@ -71,7 +71,7 @@ TEST_P(RadialFill, PassesTheSliceToTheShader) {
     GameObject& canvas = ScreenCanvas({1920, 1080});
     GameObject& element = Element(canvas, "Circle", {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});
     auto& image = element.AddComponent<Image>();
-    image.type = Image::Type::Filled;
+    image.imageType = Image::Type::Filled;
     image.fillMethod = Image::FillMethod::Radial360;
     image.fillOrigin = GetParam().origin;
     image.fillClockwise = GetParam().clockwise;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Origins, RadialFill,
 
 TEST_F(UiDrawListTest, LinearFillsCutTheQuadAndItsTextureFromTheOrigin) {
     image.sprite = Picture(8, 8);
-    image.type = Image::Type::Filled;
+    image.imageType = Image::Type::Filled;
     struct Case {
         Image::FillMethod method;
         int origin;
@@ -216,7 +216,7 @@ TEST(UiDrawListOrder, WorldCanvasesDrawFarToNearBeforeScreenCanvases) {
     worldCanvas("Far", 9);
     Matrix4x4 viewProjection = Matrix4x4::Perspective(60, 16.0f / 9.0f, 0.1f, 100);
     UiSystem& ui = *UiSystem::Current();
-    UiDrawList list = UiDrawListBuilder(viewProjection, ui.screenSize()).Build(ui.RootCanvases());
+    UiDrawList list = UiDrawListBuilder(viewProjection, {1920, 1080}).Build(ui.RootCanvases());
     ASSERT_EQ(list.canvases.size(), 3u);
     EXPECT_TRUE(list.canvases[0].worldSpace);
     EXPECT_TRUE(list.canvases[1].worldSpace);

@@ -93,7 +93,7 @@ protected:
 TEST_F(UiRendererTest, DrawsImagesFillsAndGroupsWhereTheLayoutPutsThem) {
     Square("Red", {10, 10}, {40, 40}, Color::red());
     Image& pie = *Square("Pie", {60, 10}, {40, 40}, Color::blue()).GetComponent<Image>();
-    pie.type = Image::Type::Filled;
+    pie.imageType = Image::Type::Filled;
     pie.fillOrigin = 2;
     pie.fillAmount = 0.5f;
     Square("Faded", {110, 10}, {40, 40}, Color::white()).AddComponent<CanvasGroup>().alpha = 0.5f;

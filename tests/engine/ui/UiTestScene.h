@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -31,7 +32,7 @@ inline GameObject& Element(GameObject& parent, const std::string& name, const Pl
 
 // A screen-space canvas filling a screen of the given pixels, scaled to 1920 x 1080 by default.
 inline GameObject& ScreenCanvas(Vector2 screen, const std::string& name = "Canvas") {
-    UiSystem::Current()->SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Screen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), 96.0f);
     GameObject& object = GameObject::Create(name);
     object.AddComponent<RectTransform>();
     object.AddComponent<Canvas>();

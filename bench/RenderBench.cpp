@@ -188,11 +188,13 @@ int main(int argc, char** argv) {
         };
         // Let the particles fill in before the picture and the timing.
         for (int i = 0; i < 90; ++i) frame();
-        glFinish();
+        engine.Step(1.0 / 60.0);
+        // Before the swap, while the window's back buffer still holds the picture.
         if (!options.screenshot.empty()) {
             if (!render.SaveScreenshot(options.screenshot)) return 1;
             std::printf("wrote %s\n", options.screenshot.c_str());
         }
+        if (options.toWindow) window.SwapBuffers();
 
         // Timed in runs of frames: the median run speaks for the machine, the best run for the
         // renderer when nothing else competes for the cores.

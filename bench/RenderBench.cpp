@@ -1,6 +1,6 @@
 // Renders a scene of 500 bevelled blocks through the engine at 1280x720 and reports frames per
 // second and draw calls per frame: whole engine frames (update, gathering, drawing), with a
-// glowing dotted line and a particle system among the blocks.
+// glowing dotted line and a particle system among the blocks and a HUD over them.
 // Usage: RenderBench [--frames N] [--window] [--screenshot OUT.png] [--distance UNITS]
 //                    [--lens INTENSITY] [--hue DEGREES]
 // Run it under a display: xvfb-run -s "-screen 0 1280x720x24" RenderBench (LP_NUM_THREADS=2
@@ -32,6 +32,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 
 using namespace jorvel;
 
@@ -151,6 +156,34 @@ void BuildStage(float distance) {
     eye.transform().SetPositionAndRotation(Vector3(0, 1.5f, 0) - rotation * Vector3::forward() * distance, rotation);
 }
 
+// A level name over a translucent band at the top, as the game's HUD shows it.
+void BuildHud() {
+    GameObject& canvasObject = GameObject::Create("Hud");
+    canvasObject.AddComponent<RectTransform>();
+    canvasObject.AddComponent<Canvas>();
+
+    GameObject& band = GameObject::Create("Band");
+    band.transform().SetParent(&canvasObject.transform(), false);
+    auto& bandRect = band.AddComponent<RectTransform>();
+    bandRect.SetAnchorMin({0.0f, 1.0f});
+    bandRect.SetAnchorMax({1.0f, 1.0f});
+    bandRect.SetPivot({0.5f, 1.0f});
+    bandRect.SetSizeDelta({0.0f, 120.0f});
+    band.AddComponent<Image>().color = {1.0f, 1.0f, 1.0f, 0.35f};
+
+    GameObject& title = GameObject::Create("Title");
+    title.transform().SetParent(&band.transform(), false);
+    auto& titleRect = title.AddComponent<RectTransform>();
+    titleRect.SetAnchorMin({0.0f, 0.0f});
+    titleRect.SetAnchorMax({1.0f, 1.0f});
+    titleRect.SetSizeDelta({0.0f, 0.0f});
+    auto& text = title.AddComponent<Text>();
+    text.text = "1-4  Floating Garden";
+    text.fontSize = 56;
+    text.color = {0.25f, 0.3f, 0.42f, 1.0f};
+    text.alignment = Text::Alignment::MiddleCenter;
+}
+
 Options Parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -173,14 +206,22 @@ int main(int argc, char** argv) {
         settings.hidden = !options.toWindow;
         settings.vSync = false;
         Window window(settings);
-        Engine engine;
+        EngineOptions engineOptions;
+        engineOptions.headless = false;
+        Engine engine(std::move(engineOptions));
         RenderSystem& render = *RenderSystem::Current();
-        render.UseBackend(std::make_unique<GlRenderBackend>(options.toWindow ? GlRenderBackend::Output::Window
-                                                                              : GlRenderBackend::Output::Offscreen));
+        auto backend = std::make_unique<GlRenderBackend>(options.toWindow ? GlRenderBackend::Output::Window
+                                                                          : GlRenderBackend::Output::Offscreen);
+        UiRenderer ui;
+        backend->SetOverlay([&ui](const Matrix4x4& viewProjection, int width, int height) {
+            ui.Draw(viewProjection, width, height);
+        });
+        render.UseBackend(std::move(backend));
         BuildStage(options.distance);
         BuildIsland();
         BuildEffects();
         BuildVolume(options);
+        BuildHud();
 
         auto frame = [&] {
             engine.Step(1.0 / 60.0);

@@ -78,8 +78,6 @@ GlRenderBackend::GlRenderBackend(Output output)
     }
     programs_->lens.Use();
     programs_->lens.Set("uSource", lensTextureUnit);
-    // Meshes wind so that cross(b - a, c - a) points outward, which is clockwise on screen.
-    glFrontFace(GL_CW);
 }
 
 GlRenderBackend::~GlRenderBackend() {
@@ -101,6 +99,7 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     bool throughLens = frame.lensDistortion.active && frame.lensDistortion.intensity != 0.0f;
     BindSceneTarget(throughLens);
     DrawScene(frame);
+    if (overlay_) overlay_(frame.camera.projection * frame.camera.view, width_, height_);
     if (throughLens) DrawLens(frame);
 }
 
@@ -153,6 +152,8 @@ void GlRenderBackend::BindSceneTarget(bool throughLens) {
 }
 
 void GlRenderBackend::DrawScene(const RenderFrame& frame) {
+    // Meshes wind so that cross(b - a, c - a) points outward, which is clockwise on screen.
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     if (frame.drawSky) {
         // The sky covers every pixel, so it stands in for clearing the colour; drawn first
@@ -274,8 +275,8 @@ void GlRenderBackend::SetBlend(RenderFrame::Blend blend) {
     }
 }
 
-Image GlRenderBackend::ReadPixels() {
-    Image image;
+PixelBuffer GlRenderBackend::ReadPixels() {
+    PixelBuffer image;
     if (width_ <= 0 || height_ <= 0) return image;
     image.width = width_;
     image.height = height_;

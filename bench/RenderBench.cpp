@@ -2,7 +2,7 @@
 // second and draw calls per frame: whole engine frames (update, gathering, drawing), with a
 // glowing dotted line and a particle system among the blocks and a HUD over them.
 // Usage: RenderBench [--frames N] [--window] [--screenshot OUT.png] [--distance UNITS]
-//                    [--lens INTENSITY] [--hue DEGREES]
+//                    [--lens INTENSITY] [--hue DEGREES] [--ortho SIZE]
 // Run it under a display: xvfb-run -s "-screen 0 1280x720x24" RenderBench (LP_NUM_THREADS=2
 // gives llvmpipe two rasteriser threads).
 #include <sys/resource.h>
@@ -50,6 +50,8 @@ struct Options {
     // Post-processing to look at: lens distortion intensity, and a hue shift with the grading.
     float lens = 0.0f;
     float hue = 0.0f;
+    // Above 0: the game's 2D view, orthographic with this half height, looking along +Z.
+    float ortho = 0.0f;
 };
 
 // Processor time of all threads, which competing processes disturb less than wall time.
@@ -136,7 +138,7 @@ void BuildVolume(const Options& options) {
     volume.colorAdjustments.contrast = 10.0f;
 }
 
-void BuildStage(float distance) {
+void BuildStage(const Options& options) {
     auto sky = std::make_shared<Material>(Material::Shader::Sky);
     sky->SetColor("_StartColor", {0.99f, 0.86f, 0.78f});
     sky->SetColor("_EndColor", {0.60f, 0.76f, 0.96f});
@@ -151,8 +153,11 @@ void BuildStage(float distance) {
 
     GameObject& eye = GameObject::Create("Camera");
     eye.SetTag("MainCamera");
-    eye.AddComponent<Camera>();
-    Quaternion rotation = Quaternion::Euler(32.0f, 30.0f, 0.0f);
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographic = options.ortho > 0.0f;
+    camera.orthographicSize = options.ortho;
+    Quaternion rotation = Quaternion::Euler(camera.orthographic ? 0.0f : 32.0f, camera.orthographic ? 0.0f : 30.0f, 0.0f);
+    float distance = camera.orthographic ? 29.0f : options.distance;
     eye.transform().SetPositionAndRotation(Vector3(0, 1.5f, 0) - rotation * Vector3::forward() * distance, rotation);
 }
 
@@ -193,6 +198,7 @@ Options Parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--distance") == 0 && i + 1 < argc) options.distance = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--lens") == 0 && i + 1 < argc) options.lens = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--hue") == 0 && i + 1 < argc) options.hue = std::strtof(argv[++i], nullptr);
+        else if (std::strcmp(argv[i], "--ortho") == 0 && i + 1 < argc) options.ortho = std::strtof(argv[++i], nullptr);
     }
     return options;
 }
@@ -217,7 +223,7 @@ int main(int argc, char** argv) {
             ui.Draw(viewProjection, width, height);
         });
         render.UseBackend(std::move(backend));
-        BuildStage(options.distance);
+        BuildStage(options);
         BuildIsland();
         BuildEffects();
         BuildVolume(options);

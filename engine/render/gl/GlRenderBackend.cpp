@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/gl/GlInstanceBuffer.h"
 #include "engine/render/gl/GlMesh.h"
@@ -101,6 +103,18 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     DrawScene(frame);
     if (overlay_) overlay_(frame.camera.projection * frame.camera.view, width_, height_);
     if (throughLens) DrawLens(frame);
+    if (!checkedForErrors_) ReportErrors();
+}
+
+// Once, after the first frame: a driver that refuses something says so here rather than by a
+// black window.
+void GlRenderBackend::ReportErrors() {
+    checkedForErrors_ = true;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", error);
+        Log::Error(std::string("OpenGL reported error ") + code + " while drawing the first frame");
+    }
 }
 
 void GlRenderBackend::UploadMeshes(const MeshLibrary& meshes) {

@@ -48,6 +48,7 @@ private:
     void DrawSky();
     void DrawLens(const RenderFrame& frame);
     void SetBlend(RenderFrame::Blend blend);
+    void ReportErrors();
 
     Output output_;
     Overlay overlay_;
@@ -62,6 +63,7 @@ private:
     unsigned int emptyVertexArray_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool checkedForErrors_ = false;
     RenderStats stats_;
 };
 

@@ -70,8 +70,8 @@ GlRenderBackend::GlRenderBackend(Output output)
       programs_(std::make_unique<Programs>()),
       instances_(std::make_unique<GlInstanceBuffer>()),
       streams_(std::make_unique<GlStreamBuffer>()),
-      lensSource_(std::make_unique<GlRenderTarget>(GL_RGBA8, true)) {
-    if (output_ == Output::Offscreen) offscreen_ = std::make_unique<GlRenderTarget>(GL_RGBA8, true);
+      lensSource_(std::make_unique<GlRenderTarget>()) {
+    if (output_ == Output::Offscreen) offscreen_ = std::make_unique<GlRenderTarget>();
     glGenBuffers(1, &frameBlock_);
     glGenVertexArrays(1, &emptyVertexArray_);
     for (const GlProgram* program : {&programs_->lit, &programs_->unlit}) {

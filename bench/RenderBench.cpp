@@ -1,8 +1,8 @@
 // Renders a scene of 500 bevelled blocks through the engine at 1280x720 and reports frames per
 // second and draw calls per frame: whole engine frames (update, gathering, drawing), with a
-// glowing dotted line and a particle system among the blocks.
+// glowing dotted line and a particle system among the blocks and a HUD over them.
 // Usage: RenderBench [--frames N] [--window] [--screenshot OUT.png] [--distance UNITS]
-//                    [--lens INTENSITY] [--hue DEGREES]
+//                    [--lens INTENSITY] [--hue DEGREES] [--ortho SIZE]
 // Run it under a display: xvfb-run -s "-screen 0 1280x720x24" RenderBench (LP_NUM_THREADS=2
 // gives llvmpipe two rasteriser threads).
 #include <sys/resource.h>
@@ -32,6 +32,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 
 using namespace jorvel;
 
@@ -45,6 +50,8 @@ struct Options {
     // Post-processing to look at: lens distortion intensity, and a hue shift with the grading.
     float lens = 0.0f;
     float hue = 0.0f;
+    // Above 0: the game's 2D view, orthographic with this half height, looking along +Z.
+    float ortho = 0.0f;
 };
 
 // Processor time of all threads, which competing processes disturb less than wall time.
@@ -131,7 +138,7 @@ void BuildVolume(const Options& options) {
     volume.colorAdjustments.contrast = 10.0f;
 }
 
-void BuildStage(float distance) {
+void BuildStage(const Options& options) {
     auto sky = std::make_shared<Material>(Material::Shader::Sky);
     sky->SetColor("_StartColor", {0.99f, 0.86f, 0.78f});
     sky->SetColor("_EndColor", {0.60f, 0.76f, 0.96f});
@@ -146,9 +153,40 @@ void BuildStage(float distance) {
 
     GameObject& eye = GameObject::Create("Camera");
     eye.SetTag("MainCamera");
-    eye.AddComponent<Camera>();
-    Quaternion rotation = Quaternion::Euler(32.0f, 30.0f, 0.0f);
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographic = options.ortho > 0.0f;
+    camera.orthographicSize = options.ortho;
+    Quaternion rotation = Quaternion::Euler(camera.orthographic ? 0.0f : 32.0f, camera.orthographic ? 0.0f : 30.0f, 0.0f);
+    float distance = camera.orthographic ? 29.0f : options.distance;
     eye.transform().SetPositionAndRotation(Vector3(0, 1.5f, 0) - rotation * Vector3::forward() * distance, rotation);
+}
+
+// A level name over a translucent band at the top, as the game's HUD shows it.
+void BuildHud() {
+    GameObject& canvasObject = GameObject::Create("Hud");
+    canvasObject.AddComponent<RectTransform>();
+    canvasObject.AddComponent<Canvas>();
+
+    GameObject& band = GameObject::Create("Band");
+    band.transform().SetParent(&canvasObject.transform(), false);
+    auto& bandRect = band.AddComponent<RectTransform>();
+    bandRect.SetAnchorMin({0.0f, 1.0f});
+    bandRect.SetAnchorMax({1.0f, 1.0f});
+    bandRect.SetPivot({0.5f, 1.0f});
+    bandRect.SetSizeDelta({0.0f, 120.0f});
+    band.AddComponent<Image>().color = {1.0f, 1.0f, 1.0f, 0.35f};
+
+    GameObject& title = GameObject::Create("Title");
+    title.transform().SetParent(&band.transform(), false);
+    auto& titleRect = title.AddComponent<RectTransform>();
+    titleRect.SetAnchorMin({0.0f, 0.0f});
+    titleRect.SetAnchorMax({1.0f, 1.0f});
+    titleRect.SetSizeDelta({0.0f, 0.0f});
+    auto& text = title.AddComponent<Text>();
+    text.text = "1-4  Floating Garden";
+    text.fontSize = 56;
+    text.color = {0.25f, 0.3f, 0.42f, 1.0f};
+    text.alignment = Text::Alignment::MiddleCenter;
 }
 
 Options Parse(int argc, char** argv) {
@@ -160,6 +198,7 @@ Options Parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--distance") == 0 && i + 1 < argc) options.distance = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--lens") == 0 && i + 1 < argc) options.lens = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--hue") == 0 && i + 1 < argc) options.hue = std::strtof(argv[++i], nullptr);
+        else if (std::strcmp(argv[i], "--ortho") == 0 && i + 1 < argc) options.ortho = std::strtof(argv[++i], nullptr);
     }
     return options;
 }
@@ -173,14 +212,22 @@ int main(int argc, char** argv) {
         settings.hidden = !options.toWindow;
         settings.vSync = false;
         Window window(settings);
-        Engine engine;
+        EngineOptions engineOptions;
+        engineOptions.headless = false;
+        Engine engine(std::move(engineOptions));
         RenderSystem& render = *RenderSystem::Current();
-        render.UseBackend(std::make_unique<GlRenderBackend>(options.toWindow ? GlRenderBackend::Output::Window
-                                                                              : GlRenderBackend::Output::Offscreen));
-        BuildStage(options.distance);
+        auto backend = std::make_unique<GlRenderBackend>(options.toWindow ? GlRenderBackend::Output::Window
+                                                                          : GlRenderBackend::Output::Offscreen);
+        UiRenderer ui;
+        backend->SetOverlay([&ui](const Matrix4x4& viewProjection, int width, int height) {
+            ui.Draw(viewProjection, width, height);
+        });
+        render.UseBackend(std::move(backend));
+        BuildStage(options);
         BuildIsland();
         BuildEffects();
         BuildVolume(options);
+        BuildHud();
 
         auto frame = [&] {
             engine.Step(1.0 / 60.0);
@@ -188,11 +235,13 @@ int main(int argc, char** argv) {
         };
         // Let the particles fill in before the picture and the timing.
         for (int i = 0; i < 90; ++i) frame();
-        glFinish();
+        engine.Step(1.0 / 60.0);
+        // Before the swap, while the window's back buffer still holds the picture.
         if (!options.screenshot.empty()) {
             if (!render.SaveScreenshot(options.screenshot)) return 1;
             std::printf("wrote %s\n", options.screenshot.c_str());
         }
+        if (options.toWindow) window.SwapBuffers();
 
         // Timed in runs of frames: the median run speaks for the machine, the best run for the
         // renderer when nothing else competes for the cores.

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -21,14 +22,12 @@ Camera* Camera::main() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
+// At least one pixel, so that a minimised window does not turn screen positions into infinities.
+int Camera::pixelWidth() const { return std::max(Screen::width(), 1); }
 
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelHeight() const { return std::max(Screen::height(), 1); }
 
-float Camera::aspect() const {
-    int height = pixelHeight();
-    return height > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(height) : 1.0f;
-}
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::TRS(transform().position(), transform().rotation(), Vector3::one()).inverse();

@@ -9,7 +9,7 @@ namespace jorvel {
 class NullRenderBackend final : public RenderBackend {
 public:
     void Render(const RenderFrame& frame, const MeshLibrary& meshes) override;
-    Image ReadPixels() override { return {}; }
+    PixelBuffer ReadPixels() override { return {}; }
     RenderStats stats() const override { return stats_; }
 
 private:

@@ -6,7 +6,7 @@
 
 namespace jorvel {
 
-bool PngWriter::Write(const std::string& path, const Image& image) {
+bool PngWriter::Write(const std::string& path, const PixelBuffer& image) {
     if (image.empty()) return false;
     return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
 }

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace jorvel {
 
 class PngWriter {
 public:
     // False when the image is empty or the file cannot be written.
-    static bool Write(const std::string& path, const Image& image);
+    static bool Write(const std::string& path, const PixelBuffer& image);
 };
 
 }  // namespace jorvel

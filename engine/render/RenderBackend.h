@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderStats.h"
 
 namespace jorvel {
@@ -14,7 +14,7 @@ public:
     virtual ~RenderBackend() = default;
     virtual void Render(const RenderFrame& frame, const MeshLibrary& meshes) = 0;
     // The picture of the last Render; empty when there is none.
-    virtual Image ReadPixels() = 0;
+    virtual PixelBuffer ReadPixels() = 0;
     virtual RenderStats stats() const = 0;
 };
 

@@ -118,6 +118,14 @@ void RenderFrameBuilder::AddBand(std::vector<RenderFrame::StreamVertex>& stream,
 }
 
 RenderFrame& RenderFrameBuilder::Finish() {
+    // Nearest first, so that hidden surfaces fail the depth test before they are shaded.
+    Vector3 position = frame_.camera.position, forward = frame_.camera.forward;
+    for (RenderFrame::Batch& batch : frame_.opaque)
+        std::sort(batch.instances.begin(), batch.instances.end(),
+                  [&](const RenderFrame::Instance& a, const RenderFrame::Instance& b) {
+                      return Vector3::Dot(a.model.GetPosition() - position, forward) <
+                             Vector3::Dot(b.model.GetPosition() - position, forward);
+                  });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const PendingTransparent& a, const PendingTransparent& b) { return a.depth > b.depth; });
     for (const PendingTransparent& item : transparent_) {

@@ -6,7 +6,7 @@ namespace jorvel {
 struct RenderStats {
     // Draw calls of the scene itself (sky, batches, streams).
     int sceneDrawCalls = 0;
-    // Draw calls of the glow and lens distortion passes.
+    // Draw calls of the lens distortion pass.
     int effectDrawCalls = 0;
     int instances = 0;
     long long triangles = 0;

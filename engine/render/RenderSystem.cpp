@@ -80,7 +80,7 @@ void RenderSystem::GatherSettings(RenderFrame& frame, const Camera* camera) {
 void RenderSystem::Render() { backend_->Render(BuildFrame(), meshes_); }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
-    Image image = backend_->ReadPixels();
+    PixelBuffer image = backend_->ReadPixels();
     if (image.empty()) {
         Log::Error("No picture to save as " + path + ": nothing has been drawn (headless runs draw nothing)");
         return false;

@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/gl/GlInstanceBuffer.h"
 #include "engine/render/gl/GlMesh.h"
@@ -68,8 +70,8 @@ GlRenderBackend::GlRenderBackend(Output output)
       programs_(std::make_unique<Programs>()),
       instances_(std::make_unique<GlInstanceBuffer>()),
       streams_(std::make_unique<GlStreamBuffer>()),
-      lensSource_(std::make_unique<GlRenderTarget>(GL_RGBA8, true)) {
-    if (output_ == Output::Offscreen) offscreen_ = std::make_unique<GlRenderTarget>(GL_RGBA8, true);
+      lensSource_(std::make_unique<GlRenderTarget>()) {
+    if (output_ == Output::Offscreen) offscreen_ = std::make_unique<GlRenderTarget>();
     glGenBuffers(1, &frameBlock_);
     glGenVertexArrays(1, &emptyVertexArray_);
     for (const GlProgram* program : {&programs_->lit, &programs_->unlit}) {
@@ -78,8 +80,6 @@ GlRenderBackend::GlRenderBackend(Output output)
     }
     programs_->lens.Use();
     programs_->lens.Set("uSource", lensTextureUnit);
-    // Meshes wind so that cross(b - a, c - a) points outward, which is clockwise on screen.
-    glFrontFace(GL_CW);
 }
 
 GlRenderBackend::~GlRenderBackend() {
@@ -101,7 +101,20 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     bool throughLens = frame.lensDistortion.active && frame.lensDistortion.intensity != 0.0f;
     BindSceneTarget(throughLens);
     DrawScene(frame);
+    if (overlay_) overlay_(frame.camera.projection * frame.camera.view, width_, height_);
     if (throughLens) DrawLens(frame);
+    if (!checkedForErrors_) ReportErrors();
+}
+
+// Once, after the first frame: a driver that refuses something says so here rather than by a
+// black window.
+void GlRenderBackend::ReportErrors() {
+    checkedForErrors_ = true;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", error);
+        Log::Error(std::string("OpenGL reported error ") + code + " while drawing the first frame");
+    }
 }
 
 void GlRenderBackend::UploadMeshes(const MeshLibrary& meshes) {
@@ -153,6 +166,8 @@ void GlRenderBackend::BindSceneTarget(bool throughLens) {
 }
 
 void GlRenderBackend::DrawScene(const RenderFrame& frame) {
+    // Meshes wind so that cross(b - a, c - a) points outward, which is clockwise on screen.
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     if (frame.drawSky) {
         // The sky covers every pixel, so it stands in for clearing the colour; drawn first
@@ -274,8 +289,8 @@ void GlRenderBackend::SetBlend(RenderFrame::Blend blend) {
     }
 }
 
-Image GlRenderBackend::ReadPixels() {
-    Image image;
+PixelBuffer GlRenderBackend::ReadPixels() {
+    PixelBuffer image;
     if (width_ <= 0 || height_ <= 0) return image;
     image.width = width_;
     image.height = height_;

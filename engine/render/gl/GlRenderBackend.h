@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,12 +22,17 @@ class GlStreamBuffer;
 class GlRenderBackend final : public RenderBackend {
 public:
     enum class Output { Window, Offscreen };
+    // Draws over the scene into the bound framebuffer of width x height pixels, whose depth
+    // buffer holds the scene's depth (the user interface). Runs before the lens distortion.
+    using Overlay = std::function<void(const Matrix4x4& viewProjection, int width, int height)>;
 
     explicit GlRenderBackend(Output output);
     ~GlRenderBackend() override;
 
+    void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
     void Render(const RenderFrame& frame, const MeshLibrary& meshes) override;
-    Image ReadPixels() override;
+    PixelBuffer ReadPixels() override;
     RenderStats stats() const override { return stats_; }
 
 private:
@@ -42,8 +48,10 @@ private:
     void DrawSky();
     void DrawLens(const RenderFrame& frame);
     void SetBlend(RenderFrame::Blend blend);
+    void ReportErrors();
 
     Output output_;
+    Overlay overlay_;
     std::unique_ptr<Programs> programs_;
     std::unique_ptr<GlInstanceBuffer> instances_;
     std::unique_ptr<GlStreamBuffer> streams_;
@@ -55,6 +63,7 @@ private:
     unsigned int emptyVertexArray_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool checkedForErrors_ = false;
     RenderStats stats_;
 };
 

@@ -6,17 +6,16 @@
 
 namespace jorvel {
 
-GlRenderTarget::GlRenderTarget(unsigned int colourFormat, bool withDepth)
-    : colourFormat_(colourFormat), withDepth_(withDepth) {
+GlRenderTarget::GlRenderTarget() {
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &texture_);
-    if (withDepth_) glGenRenderbuffers(1, &depth_);
+    glGenRenderbuffers(1, &depth_);
 }
 
 GlRenderTarget::~GlRenderTarget() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
-    if (withDepth_) glDeleteRenderbuffers(1, &depth_);
+    glDeleteRenderbuffers(1, &depth_);
 }
 
 void GlRenderTarget::Resize(int width, int height) {
@@ -25,8 +24,7 @@ void GlRenderTarget::Resize(int width, int height) {
     height_ = height;
 
     glBindTexture(GL_TEXTURE_2D, texture_);
-    GLenum type = colourFormat_ == GL_RGBA8 ? GL_UNSIGNED_BYTE : GL_HALF_FLOAT;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(colourFormat_), width, height, 0, GL_RGBA, type, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -34,11 +32,9 @@ void GlRenderTarget::Resize(int width, int height) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    if (withDepth_) {
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    }
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("An offscreen render target is not supported by this GL driver");
 }

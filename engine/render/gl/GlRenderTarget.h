@@ -2,11 +2,10 @@
 
 namespace jorvel {
 
-// A framebuffer with one colour texture and, if asked for, a depth buffer.
+// A framebuffer with an 8-bit RGBA colour texture and a depth buffer.
 class GlRenderTarget {
 public:
-    // `colourFormat` is a sized GL internal format such as GL_RGBA16F.
-    GlRenderTarget(unsigned int colourFormat, bool withDepth);
+    GlRenderTarget();
     ~GlRenderTarget();
     GlRenderTarget(const GlRenderTarget&) = delete;
     GlRenderTarget& operator=(const GlRenderTarget&) = delete;
@@ -22,8 +21,6 @@ public:
     int height() const { return height_; }
 
 private:
-    unsigned int colourFormat_;
-    bool withDepth_;
     unsigned int framebuffer_ = 0;
     unsigned int texture_ = 0;
     unsigned int depth_ = 0;

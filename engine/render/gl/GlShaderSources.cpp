@@ -74,7 +74,6 @@ void main() {
     // Wrapped diffuse keeps the faces turned away from the light from going flat.
     const float wrap = 0.45;
     float diffuse = clamp((dot(normal, uToLight.xyz) + wrap) / (1.0 + wrap), 0.0, 1.0);
-    diffuse *= diffuse;
     // Ambient a little stronger from above than from below.
     vec3 ambient = uAmbient.rgb * (0.8 + 0.25 * normal.y);
     vec3 halfway = normalize(uToLight.xyz + toEye);

@@ -97,6 +97,12 @@ TEST_F(CameraTest, ScreenSizeComesFromTheScreen) {
     EXPECT_FLOAT_EQ(camera.aspect(), 1.0f);
     Ray ray = camera.ScreenPointToRay({800, 400, 0});
     ExpectNear(ray.direction, Vector3(std::tan(30.0f * Mathf::Deg2Rad), 0, 1).normalized());
+
+    // A minimised window has no pixels; positions stay finite.
+    Screen::Set(0, 0, 96.0f);
+    Vector3 screen = camera.WorldToScreenPoint({1, 1, 5});
+    EXPECT_TRUE(std::isfinite(screen.x) && std::isfinite(screen.y));
+    EXPECT_TRUE(std::isfinite(camera.ScreenPointToRay({0, 0, 0}).direction.x));
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraElseTheFirstEnabled) {

@@ -6,7 +6,7 @@
 namespace jorvel {
 
 // 8-bit RGBA pixels, rows from the top.
-struct Image {
+struct PixelBuffer {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;

@@ -10,7 +10,8 @@ namespace jorvel {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    std::string scene = "Main";  // a scene name, or a path to a .json file
+    // A scene name, or a path to a .json file. The showcase opens until the start chain exists.
+    std::string scene = "Showcase";
     std::string script;          // a file, or "-" for standard input; none runs the first frame only
     unsigned int seed = 0;
     double fps = 60.0;

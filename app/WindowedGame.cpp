@@ -2,11 +2,93 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "app/StartScene.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/serialize/Asset.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace jorvel {
+
+namespace {
+
+// One windowed run: the window first, so that the GL context exists before the engine's renderer.
+class WindowedSession {
+public:
+    WindowedSession(const CommandLine& options, bool offscreen)
+        : window_(WindowSettings(options, offscreen)), engine_(Options(options, offscreen)) {
+        for (const std::string& folder : options.contentDirs) Assets::AddContentFolder(folder);
+        if (!options.dataDir.empty()) {
+            std::error_code error;
+            std::filesystem::create_directories(options.dataDir, error);
+            DataFolder::Set(options.dataDir);
+        }
+        auto backend = std::make_unique<GlRenderBackend>(offscreen ? GlRenderBackend::Output::Offscreen
+                                                                   : GlRenderBackend::Output::Window);
+        backend->SetOverlay([this](const Matrix4x4& viewProjection, int width, int height) {
+            ui_.Draw(viewProjection, width, height);
+        });
+        RenderSystem::Current()->UseBackend(std::move(backend));
+        SyncScreen(offscreen ? options.screenWidth : window_.drawableWidth(),
+                   offscreen ? options.screenHeight : window_.drawableHeight());
+    }
+
+    bool LoadStartScene(const std::string& argument) {
+        std::optional<std::string> scene = StartScene::Resolve(argument);
+        if (scene && engine_.scenes().LoadNow(*scene)) return true;
+        Log::Error("The game stops: the scene '" + argument + "' did not load");
+        return false;
+    }
+
+    Engine& engine() { return engine_; }
+    Window& window() { return window_; }
+
+    void SyncScreen(int width, int height) { Screen::Set(width, height, window_.dpi()); }
+
+private:
+    static Window::Settings WindowSettings(const CommandLine& options, bool offscreen) {
+        Window::Settings settings;
+        settings.width = options.screenWidth;
+        settings.height = options.screenHeight;
+        settings.hidden = offscreen;
+        settings.vSync = !offscreen;
+        return settings;
+    }
+
+    static EngineOptions Options(const CommandLine& options, bool offscreen) {
+        EngineOptions engineOptions;
+        engineOptions.headless = false;
+        engineOptions.seed = options.seed;
+        // Screenshots step a manual clock so the same command gives the same picture.
+        if (!offscreen) engineOptions.timeSource = std::make_unique<SystemTimeSource>();
+        return engineOptions;
+    }
+
+    Window window_;
+    Engine engine_;
+    UiRenderer ui_;
+};
+
+bool IsFullScreenToggle(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return false;
+    return key.keysym.scancode == SDL_SCANCODE_F11 ||
+           (key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
+}
+
+}  // namespace
 
 bool WindowedGame::DisplayAvailable(std::string& reason) {
     // SDL falls back to its offscreen driver without a display server; that is no window for a player.
@@ -30,15 +112,60 @@ bool WindowedGame::DisplayAvailable(std::string& reason) {
     return true;
 }
 
-// The window, the renderer and the event loop join here once the render backend is in.
-int WindowedGame::Run(const CommandLine&) {
-    Log::Error("This build has no renderer yet; use --headless");
-    return 1;
+int WindowedGame::Run(const CommandLine& options) {
+    try {
+        WindowedSession session(options, false);
+        if (!session.LoadStartScene(options.scene)) return 1;
+        Engine& engine = session.engine();
+        Window& window = session.window();
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        bool running = true;
+        while (running && !Application::quitRequested()) {
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                if (event.type == SDL_QUIT) running = false;
+                if (event.type == SDL_KEYDOWN && IsFullScreenToggle(event.key)) {
+                    window.SetFullScreen(!window.isFullScreen());
+                    continue;
+                }
+                // Until the menus exist, Escape leaves the game.
+                if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
+                InputSystem::Instance().HandleSdlEvent(event);
+            }
+            session.SyncScreen(window.drawableWidth(), window.drawableHeight());
+            Uint64 now = SDL_GetPerformanceCounter();
+            engine.Step(static_cast<double>(now - last) / frequency);
+            last = now;
+            window.SwapBuffers();
+            if (int target = Application::targetFrameRate(); target > 0 && window.vSyncCount() == 0) {
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+                double budget = 1.0 / target;
+                if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            }
+        }
+        return 0;
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("The game window could not be opened: ") + error.what());
+        return 1;
+    }
 }
 
-int WindowedGame::Screenshot(const CommandLine&) {
-    Log::Error("This build has no renderer yet; screenshots cannot be taken");
-    return 1;
+int WindowedGame::Screenshot(const CommandLine& options) {
+    try {
+        WindowedSession session(options, true);
+        if (!session.LoadStartScene(options.scene)) return 1;
+        Engine& engine = session.engine();
+        for (int frame = 0; frame < options.frames; ++frame) {
+            for (SDL_Event event; SDL_PollEvent(&event);) InputSystem::Instance().HandleSdlEvent(event);
+            engine.Step(1.0 / options.fps);
+        }
+        if (!RenderSystem::Current()->SaveScreenshot(options.screenshot)) return 1;
+        Log::Info("Saved " + options.screenshot + " after " + std::to_string(options.frames) + " frames");
+        return 0;
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("No window for the screenshot: ") + error.what());
+        return 1;
+    }
 }
 
 }  // namespace jorvel

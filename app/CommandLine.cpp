@@ -32,7 +32,7 @@ bool ParseScreen(const std::string& text, CommandLine& options) {
 
 const char* CommandLine::Usage() {
     return "usage: jorvel [--scene NAME|FILE] [--data-dir DIR]\n"
-           "       jorvel --screenshot OUT.png [--frames N] [--scene NAME|FILE]\n"
+           "       jorvel --screenshot OUT.png [--frames N] [--scene NAME|FILE] [--script FILE]\n"
            "       jorvel --headless [--scene NAME|FILE] [--script FILE|-] [--seed N] [--fps 60]\n"
            "              [--screen WxH[@DPI]] [--data-dir DIR] [--content-dir DIR]\n";
 }

@@ -18,11 +18,12 @@ public:
     explicit HeadlessRunner(const CommandLine& options);
     // 0 when the scene loaded and every command succeeded.
     int Run();
+    // Performs the commands on a running engine; screenshots use it to stage their picture.
+    int RunScript(Engine& engine, std::istream& script);
 
 private:
     using Words = std::vector<std::string>;
 
-    int RunScript(Engine& engine, std::istream& script);
     // False after naming the fault.
     bool Execute(Engine& engine, const Words& words);
     bool Hold(Engine& engine, const Words& words);

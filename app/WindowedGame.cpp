@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/HeadlessRunner.h"
 #include "app/StartScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -158,6 +160,14 @@ int WindowedGame::Screenshot(const CommandLine& options) {
         for (int frame = 0; frame < options.frames; ++frame) {
             for (SDL_Event event; SDL_PollEvent(&event);) InputSystem::Instance().HandleSdlEvent(event);
             engine.Step(1.0 / options.fps);
+        }
+        if (!options.script.empty()) {
+            std::ifstream script(options.script);
+            if (!script) {
+                Log::Error("Cannot read the script '" + options.script + "'");
+                return 1;
+            }
+            if (HeadlessRunner(options).RunScript(engine, script) != 0) return 1;
         }
         if (!RenderSystem::Current()->SaveScreenshot(options.screenshot)) return 1;
         Log::Info("Saved " + options.screenshot + " after " + std::to_string(options.frames) + " frames");

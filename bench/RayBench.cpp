@@ -37,14 +37,14 @@ struct Box {
     Vector3 size;
 };
 
-struct RaySpec {
+struct RayCase {
     Vector3 origin;
     Vector3 direction;
 };
 
 struct Level {
     std::vector<Box> boxes;
-    std::vector<RaySpec> rays;
+    std::vector<RayCase> rays;
 };
 
 // Distinct cells of a 12x12x12 region; stretched: as the flat view sizes colliders for a camera
@@ -113,7 +113,7 @@ void Ours(benchmark::State& state, const Level& level) {
     long hits = 0;
     for (auto _ : state) {
         hits = 0;
-        for (const RaySpec& ray : level.rays) {
+        for (const RayCase& ray : level.rays) {
             RaycastHit hit;
             hits += Physics::Raycast(ray.origin, ray.direction, hit, kRayLength, kBlockMask);
             benchmark::DoNotOptimize(hit.distance);
@@ -136,7 +136,7 @@ void OursWhileABlockMoves(benchmark::State& state, const Level& level) {
         offset = offset > 0.5f ? 0.0f : offset + 0.01f;
         mover.SetPosition(start + Vector3(offset, 0, 0));
         for (int i = 0; i < 7; ++i) {
-            const RaySpec& ray = level.rays[next];
+            const RayCase& ray = level.rays[next];
             next = (next + 1) % level.rays.size();
             RaycastHit hit;
             hits += Physics::Raycast(ray.origin, ray.direction, hit, kRayLength, kBlockMask);
@@ -182,7 +182,7 @@ void Bullet(benchmark::State& state, const Level& level) {
     long hits = 0;
     for (auto _ : state) {
         hits = 0;
-        for (const RaySpec& ray : level.rays) {
+        for (const RayCase& ray : level.rays) {
             btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.origin + ray.direction * kRayLength);
             btCollisionWorld::ClosestRayResultCallback result(from, to);
             world.rayTest(from, to, result);

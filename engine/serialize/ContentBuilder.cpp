@@ -42,14 +42,14 @@ ContentBuilder::ContentBuilder(Scene& scene) : scene_(scene) {}
 
 ContentBuilder::~ContentBuilder() = default;
 
-GameObject* ContentBuilder::BuildObject(const Json& spec, const std::string& file, const std::string& path,
+GameObject* ContentBuilder::BuildObject(const Json& definition, const std::string& file, const std::string& path,
                                         Transform* parent, GameObject* scopeRoot) {
-    return BuildSpec(spec, file, path, parent, scopeRoot, "GameObject");
+    return BuildDefinition(definition, file, path, parent, scopeRoot, "GameObject");
 }
 
 GameObject& ContentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent) {
     building_.push_back(&prefab);
-    GameObject* root = BuildSpec(prefab.spec(), prefab.file(), "", parent, nullptr, prefab.name());
+    GameObject* root = BuildDefinition(prefab.definition(), prefab.file(), "", parent, nullptr, prefab.name());
     building_.pop_back();
     if (!root) {
         root = &GameObject::Create(scene_, prefab.name());
@@ -79,10 +79,10 @@ std::shared_ptr<Prefab> ContentBuilder::LoadPrefab(const std::string& name, cons
     return prefab;
 }
 
-GameObject* ContentBuilder::BuildSpec(const Json& spec, const std::string& file, const std::string& path,
+GameObject* ContentBuilder::BuildDefinition(const Json& definition, const std::string& file, const std::string& path,
                                       Transform* parent, GameObject* scopeRoot, const std::string& defaultName) {
-    if (!spec.is_object()) {
-        ContentReport::Error(file, path, "expected an object spec");
+    if (!definition.is_object()) {
+        ContentReport::Error(file, path, "expected an object definition");
         return nullptr;
     }
     if (depth_ >= kMaximumDepth) {
@@ -95,7 +95,7 @@ GameObject* ContentBuilder::BuildSpec(const Json& spec, const std::string& file,
     } guard{++depth_};
     std::size_t firstPending = pending_.size();
     GameObject* object = nullptr;
-    if (auto prefabName = spec.find("prefab"); prefabName != spec.end()) {
+    if (auto prefabName = definition.find("prefab"); prefabName != definition.end()) {
         std::string at = JsonPath::Key(path, "prefab");
         if (!prefabName->is_string()) ContentReport::Error(file, at, "expected a prefab name");
         else if (std::shared_ptr<Prefab> prefab = LoadPrefab(prefabName->get<std::string>(), file, at))
@@ -109,18 +109,18 @@ GameObject* ContentBuilder::BuildSpec(const Json& spec, const std::string& file,
 
     const Json* overrides = nullptr;
     std::string overridesPath;
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : definition.items()) {
         std::string at = JsonPath::Key(path, key);
         if (key == "prefab") continue;
         if (key == "components") {
             AddComponents(*object, value, file, at, scope);
         } else if (key == "children") {
             if (!value.is_array()) {
-                ContentReport::Error(file, at, "expected a list of object specs");
+                ContentReport::Error(file, at, "expected a list of object definitions");
                 continue;
             }
             for (std::size_t i = 0; i < value.size(); ++i)
-                BuildSpec(value[i], file, JsonPath::Index(at, i), &object->transform(), &scope, "GameObject");
+                BuildDefinition(value[i], file, JsonPath::Index(at, i), &object->transform(), &scope, "GameObject");
         } else if (key == "overrides") {
             overrides = &value;
             overridesPath = at;
@@ -172,10 +172,10 @@ void ContentBuilder::AddComponents(GameObject& object, const Json& list, const s
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json& spec = list[i];
+        const Json& definition = list[i];
         std::string at = JsonPath::Index(path, i);
-        auto type = spec.is_object() ? spec.find("type") : spec.end();
-        if (!spec.is_object() || type == spec.end() || !type->is_string()) {
+        auto type = definition.is_object() ? definition.find("type") : definition.end();
+        if (!definition.is_object() || type == definition.end() || !type->is_string()) {
             ContentReport::Error(file, at, "expected {\"type\": \"ComponentName\", ...fields}");
             continue;
         }
@@ -185,9 +185,9 @@ void ContentBuilder::AddComponents(GameObject& object, const Json& list, const s
             ContentReport::Error(file, JsonPath::Key(at, "type"), "unknown component type '" + typeName + "'");
             continue;
         }
-        SetEnabledFrom(*created, spec, file, at);
+        SetEnabledFrom(*created, definition, file, at);
         Component& component = object.AddComponent(std::move(created));
-        pending_.push_back({Ref<Component>(component), {FieldSource{&spec, file, at, Ref<GameObject>(scope), &scene_}}});
+        pending_.push_back({Ref<Component>(component), {FieldSource{&definition, file, at, Ref<GameObject>(scope), &scene_}}});
     }
 }
 

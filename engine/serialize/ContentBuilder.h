@@ -15,7 +15,7 @@ class Prefab;
 class Scene;
 class Transform;
 
-// Builds objects from content specs in two phases, so that references may point at objects that come
+// Builds objects from content definitions in two phases, so that references may point at objects that come
 // later in the file: first every object and component is created, then ApplyFields sets the fields.
 // The builder holds an ActivationBatch, so no Awake runs before the fields are in: the objects wake
 // when the builder goes (or when an outer batch closes).
@@ -26,9 +26,9 @@ public:
     ContentBuilder& operator=(const ContentBuilder&) = delete;
     ~ContentBuilder();
 
-    // An object spec at path in file. Null (after a report) when the spec is not an object.
+    // An object definition at path in file. Null (after a report) when the definition is not an object.
     // scopeRoot is what "./Child" references are relative to; null makes the new object the scope.
-    GameObject* BuildObject(const Json& spec, const std::string& file, const std::string& path, Transform* parent,
+    GameObject* BuildObject(const Json& definition, const std::string& file, const std::string& path, Transform* parent,
                             GameObject* scopeRoot);
     GameObject& BuildPrefab(const Prefab& prefab, Transform* parent);
     void BuildGrid(const Json& grid, const std::string& file, const std::string& path);
@@ -37,7 +37,7 @@ public:
 private:
     struct PendingComponent;
 
-    GameObject* BuildSpec(const Json& spec, const std::string& file, const std::string& path, Transform* parent,
+    GameObject* BuildDefinition(const Json& definition, const std::string& file, const std::string& path, Transform* parent,
                           GameObject* scopeRoot, const std::string& defaultName);
     std::shared_ptr<Prefab> LoadPrefab(const std::string& name, const std::string& file, const std::string& path);
     void SetProperty(GameObject& object, const std::string& key, const Json& value, const std::string& file,

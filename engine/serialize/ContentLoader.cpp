@@ -43,7 +43,7 @@ public:
             else ContentReport::Error(file_, JsonPath::Key("", key), "unknown key");
         }
         if (objects && !objects->is_array()) {
-            ContentReport::Error(file_, "/objects", "expected a list of object specs");
+            ContentReport::Error(file_, "/objects", "expected a list of object definitions");
         } else if (objects) {
             for (std::size_t i = 0; i < objects->size(); ++i)
                 builder.BuildObject((*objects)[i], file_, JsonPath::Index("/objects", i), nullptr, nullptr);

@@ -8,7 +8,7 @@
 #include "engine/serialize/ContentReport.h"
 #include "engine/serialize/JsonFile.h"
 #include "engine/serialize/ObjectPath.h"
-#include "engine/serialize/ObjectSpec.h"
+#include "engine/serialize/ObjectDefinition.h"
 
 namespace jorvel {
 
@@ -19,15 +19,15 @@ std::shared_ptr<Asset> LoadPrefab(std::string_view path) {
     std::string file = Assets::ContentFile(relative);
     if (file.empty()) return nullptr;
     std::string label = Assets::ContentLabel(relative);
-    std::shared_ptr<const Json> spec = JsonFile::Read(file, label);
-    if (!spec) return nullptr;
-    if (!spec->is_object()) {
-        ContentReport::Error(label, "", "a prefab is an object spec: {\"name\": ..., \"components\": [...]}");
+    std::shared_ptr<const Json> definition = JsonFile::Read(file, label);
+    if (!definition) return nullptr;
+    if (!definition->is_object()) {
+        ContentReport::Error(label, "", "a prefab is an object definition: {\"name\": ..., \"components\": [...]}");
         return nullptr;
     }
     std::size_t slash = path.rfind('/');
     std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    return std::make_shared<Prefab>(std::move(spec), std::move(label), std::move(name));
+    return std::make_shared<Prefab>(std::move(definition), std::move(label), std::move(name));
 }
 
 const bool loaderRegistered = (Assets::RegisterLoader(typeid(Prefab), LoadPrefab), true);
@@ -43,18 +43,18 @@ GameObject& Build(const Prefab& prefab, Transform* parent, const Vector3* positi
 
 }  // namespace
 
-Prefab::Prefab(std::shared_ptr<const Json> spec, std::string file, std::string name)
-    : spec_(std::move(spec)), file_(std::move(file)), name_(std::move(name)) {}
+Prefab::Prefab(std::shared_ptr<const Json> definition, std::string file, std::string name)
+    : definition_(std::move(definition)), file_(std::move(file)), name_(std::move(name)) {}
 
 std::string Prefab::tag() const {
     // Bases are followed a bounded number of steps, so a prefab that contains itself cannot hang this.
     const Prefab* prefab = this;
     std::shared_ptr<Prefab> base;
     for (int depth = 0; prefab && depth < 16; ++depth) {
-        const Json& spec = prefab->spec();
-        if (auto tag = spec.find("tag"); tag != spec.end() && tag->is_string()) return tag->get<std::string>();
-        auto baseName = spec.find("prefab");
-        if (baseName == spec.end() || !baseName->is_string()) break;
+        const Json& definition = prefab->definition();
+        if (auto tag = definition.find("tag"); tag != definition.end() && tag->is_string()) return tag->get<std::string>();
+        auto baseName = definition.find("prefab");
+        if (baseName == definition.end() || !baseName->is_string()) break;
         base = Assets::Load<Prefab>("prefabs/" + baseName->get<std::string>());
         prefab = base.get();
     }
@@ -62,9 +62,9 @@ std::string Prefab::tag() const {
 }
 
 GameObject& Instantiate(const GameObject& original) {
-    Json spec = ObjectSpec::Of(original);
+    Json definition = ObjectDefinition::Of(original);
     ContentBuilder builder(original.scene());
-    GameObject& copy = *builder.BuildObject(spec, "copy of '" + ObjectPath::Of(original) + "'", "", nullptr, nullptr);
+    GameObject& copy = *builder.BuildObject(definition, "copy of '" + ObjectPath::Of(original) + "'", "", nullptr, nullptr);
     const Transform& from = original.transform();
     copy.transform().SetPositionAndRotation(from.position(), from.rotation());
     copy.transform().SetLocalScale(from.lossyScale());

@@ -12,21 +12,21 @@ namespace jorvel {
 class GameObject;
 class Transform;
 
-// An object spec from content/prefabs/NAME.json, loaded as the asset "prefabs/NAME".
+// An object definition from content/prefabs/NAME.json, loaded as the asset "prefabs/NAME".
 class Prefab final : public Asset {
 public:
-    Prefab(std::shared_ptr<const Json> spec, std::string file, std::string name);
+    Prefab(std::shared_ptr<const Json> definition, std::string file, std::string name);
 
-    const Json& spec() const { return *spec_; }
+    const Json& definition() const { return *definition_; }
     // How reports name the file ("content/prefabs/Block.json").
     const std::string& file() const { return file_; }
-    // The file's stem; the root's name unless the spec names it.
+    // The file's stem; the root's name unless the definition names it.
     const std::string& name() const { return name_; }
-    // The tag a copy's root will carry, without making a copy: the spec's, else its base prefab's.
+    // The tag a copy's root will carry, without making a copy: the definition's, else its base prefab's.
     std::string tag() const;
 
 private:
-    std::shared_ptr<const Json> spec_;
+    std::shared_ptr<const Json> definition_;
     std::string file_;
     std::string name_;
 };

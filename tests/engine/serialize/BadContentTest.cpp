@@ -165,15 +165,15 @@ TEST_F(BadContentTest, SceneNamesWithPathsAndMissingScenesAreRefused) {
     EXPECT_NE(errors_[0].find("scenes/Absent.json: no scene 'Absent'"), std::string::npos) << errors_[0];
 }
 
-TEST_F(BadContentTest, NonObjectSceneAndSpecsAreReported) {
+TEST_F(BadContentTest, NonObjectSceneAndDefinitionsAreReported) {
     std::string file = Write("NotAnObject", "[1, 2]");
     EXPECT_TRUE(Load("NotAnObject"));
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0].rfind(file + ": a scene is an object", 0), 0u) << errors_[0];
 
     errors_.clear();
-    Write("OddSpecs", R"({"objects": [3, {"name": "Fine"}], "extra": 1})");
-    EXPECT_TRUE(Load("OddSpecs"));
+    Write("OddDefinitions", R"({"objects": [3, {"name": "Fine"}], "extra": 1})");
+    EXPECT_TRUE(Load("OddDefinitions"));
     EXPECT_EQ(errors_.size(), 2u);
     EXPECT_NE(GameObject::Find("Fine"), nullptr);
 }

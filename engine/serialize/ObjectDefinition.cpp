@@ -1,4 +1,4 @@
-#include "engine/serialize/ObjectSpec.h"
+#include "engine/serialize/ObjectDefinition.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +10,7 @@ namespace jorvel {
 
 namespace {
 
-Json Spec(const GameObject& object, const GameObject& root) {
+Json Definition(const GameObject& object, const GameObject& root) {
     const Transform& transform = object.transform();
     Json components = Json::array();
     for (const auto& component : object.components()) {
@@ -23,7 +23,7 @@ Json Spec(const GameObject& object, const GameObject& root) {
     }
     Json children = Json::array();
     for (const Transform* child : transform.children())
-        if (!child->gameObject().destroyRequested()) children.push_back(Spec(child->gameObject(), root));
+        if (!child->gameObject().destroyRequested()) children.push_back(Definition(child->gameObject(), root));
     return Json{{"name", object.name()},
                 {"position", JsonValues::FromVector3(transform.localPosition())},
                 {"rotation", JsonValues::FromQuaternion(transform.localRotation())},
@@ -37,6 +37,6 @@ Json Spec(const GameObject& object, const GameObject& root) {
 
 }  // namespace
 
-Json ObjectSpec::Of(const GameObject& root) { return Spec(root, root); }
+Json ObjectDefinition::Of(const GameObject& root) { return Definition(root, root); }
 
 }  // namespace jorvel

@@ -32,7 +32,8 @@ vec3 Shoulder(vec3 c) {
 }
 
 // Grading and tone mapping, done per vertex: the scene's surfaces are flat or gently curved,
-// and software GL pays for every instruction per pixel.
+// and software GL pays for every instruction per pixel. For the same reason colours are
+// interpolated in screen space: across a face the difference is far below a colour step.
 vec3 ToDisplay(vec3 colour) {
     colour = RotateHue(colour * uColorFilter.rgb);
     float luma = dot(colour, vec3(0.2126, 0.7152, 0.0722));
@@ -53,7 +54,7 @@ uniform samplerBuffer uInstances;
 uniform int uFirstInstance;
 uniform int uVerticesPerCopy;
 
-out vec4 vColor;
+noperspective out vec4 vColor;
 
 void main() {
     int texel = (uFirstInstance + gl_VertexID / uVerticesPerCopy) * 6;
@@ -90,7 +91,7 @@ void main() {
 )";
 
 const char* const GlShaderSources::meshFragment = R"(
-in vec4 vColor;
+noperspective in vec4 vColor;
 
 out vec4 fragColor;
 
@@ -104,7 +105,7 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 
-out vec4 vColor;
+noperspective out vec4 vColor;
 out vec2 vUv;
 
 void main() {
@@ -115,7 +116,7 @@ void main() {
 )";
 
 const char* const GlShaderSources::streamFragment = R"(
-in vec4 vColor;
+noperspective in vec4 vColor;
 in vec2 vUv;
 
 // 0 solid, 1 dashed, 2 soft disc, 3 glow
@@ -152,7 +153,7 @@ const char* const GlShaderSources::skyVertex = R"(
 // band edge and interpolated.
 uniform int uBands;
 
-out vec3 vColor;
+noperspective out vec3 vColor;
 
 void main() {
     float t = float(gl_VertexID / 2) / float(uBands);
@@ -163,7 +164,7 @@ void main() {
 )";
 
 const char* const GlShaderSources::skyFragment = R"(
-in vec3 vColor;
+noperspective in vec3 vColor;
 
 out vec4 fragColor;
 

@@ -7,7 +7,7 @@
 #include "game/camera/CameraPerspectiveChanger.h"
 #include "game/camera/Perspective.h"
 #include "game/core/LevelSettings.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 #include "game/input/TouchInputManager.h"
 
 namespace jorvel {

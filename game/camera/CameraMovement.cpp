@@ -10,7 +10,7 @@
 #include "game/camera/CameraData.h"
 #include "game/camera/CameraDollyZoomAnimation.h"
 #include "game/camera/CameraHelper.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 
 namespace jorvel {
 

@@ -9,7 +9,7 @@
 #include "game/camera/CameraShake.h"
 #include "game/camera/Perspective.h"
 #include "game/core/LevelSettings.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 
 namespace jorvel {
 

@@ -11,7 +11,7 @@
 #include "game/camera/CameraData.h"
 #include "game/core/ParticleHelper.h"
 #include "game/core/RecoilMovement.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 
 namespace jorvel {
 

@@ -14,7 +14,7 @@
 #include "game/camera/CameraData.h"
 #include "game/core/FieldAdapters.h"
 #include "game/core/ParticleHelper.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 
 namespace jorvel {
 

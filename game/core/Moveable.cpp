@@ -15,7 +15,7 @@
 #include "game/core/LandableFinder.h"
 #include "game/core/PlayerEvent.h"
 #include "game/core/RecoilMovement.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 #include "game/core/VectorHelper.h"
 
 namespace jorvel {

@@ -14,7 +14,7 @@
 #include "game/core/PlayerDirectionIndicator.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 #include "game/ui/TutorialUI.h"
 
 namespace jorvel {

@@ -16,7 +16,7 @@
 #include "game/core/Moveable.h"
 #include "game/core/PlayerBlock.h"
 #include "game/core/PlayerEvent.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 #include "game/core/VectorHelper.h"
 
 namespace jorvel {

@@ -1,5 +1,7 @@
 #include "game/core/PlayerSwitchManager.h"
 
+#include "engine/core/FindObjects.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
@@ -48,10 +50,7 @@ void PlayerSwitchManager::FocusNextPlayer() {
 
 void PlayerSwitchManager::LookForAllPlayersInCurrentScene() {
     _playersInCurrentScene.clear();
-    for (Scene* scene : Engine::Current().scenes().loaded())
-        for (const auto& object : scene->objects())
-            if (object->activeInHierarchy() && !object->destroyRequested())
-                for (Player* player : object->GetComponents<Player>()) _playersInCurrentScene.emplace_back(player);
+    for (Player* player : FindObjectsOfType<Player>()) _playersInCurrentScene.emplace_back(player);
 }
 
 void PlayerSwitchManager::Start() {

@@ -8,7 +8,7 @@
 #include "game/core/BlockBase.h"
 #include "game/core/FieldAdapters.h"
 #include "game/core/Moveable.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 
 namespace jorvel {
 

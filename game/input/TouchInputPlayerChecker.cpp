@@ -22,7 +22,7 @@
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
 #include "game/core/PlayerTouchCollider.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 #include "game/input/HapticHelper.h"
 #include "game/input/TouchExtensions.h"
 #include "game/input/TouchInputHelper.h"

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 #include "game/ui/WorldUIFadeToggle.h"
 
 namespace jorvel {

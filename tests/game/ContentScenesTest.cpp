@@ -13,7 +13,7 @@
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/PlayerMovementManager.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 
 namespace jorvel::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/core/PlayerBlock.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/RecoilMovement.h"
-#include "game/core/SceneLookup.h"
+#include "engine/core/FindObjects.h"
 
 namespace jorvel::test {
 

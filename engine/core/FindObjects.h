@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -7,7 +9,19 @@
 
 namespace jorvel {
 
-// The single instance of a component in the loaded scenes ("found on creation" collaborators).
+// Components of type T on the live objects of the loaded scenes, in creation order; inactive objects
+// only when asked for.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    for (Scene* scene : Engine::Current().scenes().loaded())
+        for (const auto& object : scene->objects())
+            if ((includeInactive || object->activeInHierarchy()) && !object->destroyRequested())
+                for (T* component : object->template GetComponents<T>()) found.push_back(component);
+    return found;
+}
+
+// The first component of type T on an active object: the scene's single instance of a collaborator.
 template <class T>
 T* FindObjectOfType() {
     for (Scene* scene : Engine::Current().scenes().loaded())
@@ -17,8 +31,8 @@ T* FindObjectOfType() {
     return nullptr;
 }
 
-// Whether the component of type T of any live object in the loaded scenes satisfies the predicate;
-// false without an Engine. For the runner's busy checks.
+// Whether any live object's component of type T, active or not, satisfies the predicate; false
+// without an Engine. For the runner's busy checks.
 template <class T, class Predicate>
 bool AnyObjectOfType(Predicate predicate) {
     if (!Engine::Exists()) return false;

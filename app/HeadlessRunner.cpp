@@ -3,18 +3,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/RunFolders.h"
 #include "app/StartScene.h"
 #include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TimeSource.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/StateDump.h"
@@ -71,12 +70,7 @@ int HeadlessRunner::Run() {
     engineOptions.seed = options_.seed;
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
-    for (const std::string& folder : options_.contentDirs) Assets::AddContentFolder(folder);
-    if (!options_.dataDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options_.dataDir, error);
-        DataFolder::Set(options_.dataDir);
-    }
+    RunFolders::Apply(options_);
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {

@@ -2,25 +2,23 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "app/HeadlessRunner.h"
+#include "app/RunFolders.h"
 #include "app/StartScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/serialize/Asset.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace jorvel {
@@ -32,12 +30,7 @@ class WindowedSession {
 public:
     WindowedSession(const CommandLine& options, bool offscreen)
         : window_(WindowSettings(options, offscreen)), engine_(Options(options, offscreen)) {
-        for (const std::string& folder : options.contentDirs) Assets::AddContentFolder(folder);
-        if (!options.dataDir.empty()) {
-            std::error_code error;
-            std::filesystem::create_directories(options.dataDir, error);
-            DataFolder::Set(options.dataDir);
-        }
+        RunFolders::Apply(options);
         auto backend = std::make_unique<GlRenderBackend>(offscreen ? GlRenderBackend::Output::Offscreen
                                                                    : GlRenderBackend::Output::Window);
         backend->SetOverlay([this](const Matrix4x4& viewProjection, int width, int height) {

@@ -17,6 +17,7 @@
 #include "game/levels/SceneTransitionManager.h"
 #include "game/levels/Settings.h"
 #include "game/levels/WorldTypeManager.h"
+#include "game/services/AchievementTracker.h"
 
 namespace jorvel {
 
@@ -184,6 +185,7 @@ void LevelManager::CalculateNumberOfCompletedLevels() {
     Log::Info("Challenge levels completed: " + std::to_string(progress.ChallengeLevelsCompleted));
     _currentAmountOfNormalLevelsCompleted = progress.NormalLevelsCompleted;
     _currentAmountOfChallengeLevelsCompleted = progress.ChallengeLevelsCompleted;
+    if (AchievementTracker* tracker = AchievementTracker::Instance()) tracker->CheckForLevelCompleteAchievement(progress);
 }
 
 void LevelManager::MarkCurrentLevelCompleted() {
@@ -196,7 +198,12 @@ void LevelManager::MarkCurrentLevelCompleted() {
     CalculateNumberOfCompletedLevels();
 }
 
-void LevelManager::CheckLevelCompleteSpecialTreatment(const LevelData&) {}
+void LevelManager::CheckLevelCompleteSpecialTreatment(const LevelData& level) {
+    AchievementTracker* tracker = AchievementTracker::Instance();
+    if (!tracker) return;
+    if (level.SceneName == "LightTower") tracker->UnlockNormalGameCompleted();
+    else if (level.SceneName == "DarkTower_Sublevel_End") tracker->UnlockHardGameCompleted();
+}
 
 bool LevelManager::TransitionRunning() const {
     return _sceneTransitionManager && _sceneTransitionManager->IsCurrentlyTransitioning();

@@ -139,8 +139,9 @@ LevelProgress LevelManager::GetLevelProgress(const GameProfile& profile) const {
     for (const LevelData& level : Levels()) {
         if (level.IgnoreFromCompletionData) continue;
         (level.IsChallenge ? challengeTotal : normalTotal) += 1;
-        const int found = static_cast<int>(std::count(completed.begin(), completed.end(), level.SceneName));
-        (level.IsChallenge ? progress.ChallengeLevelsCompleted : progress.NormalLevelsCompleted) += found;
+        // A level counts once, even if an edited save file lists it twice.
+        const bool found = std::find(completed.begin(), completed.end(), level.SceneName) != completed.end();
+        if (found) (level.IsChallenge ? progress.ChallengeLevelsCompleted : progress.NormalLevelsCompleted) += 1;
         int world = -1;
         switch (level.WorldTypeItExistIn) {
         case WorldType::Mountain: world = 0; break;
@@ -151,7 +152,7 @@ LevelProgress LevelManager::GetLevelProgress(const GameProfile& profile) const {
         if (world < 0) continue;
         WorldTally& tally = level.IsChallenge ? challenge[world] : normal[world];
         ++tally.counted;
-        if (found == 0) ++tally.missing;
+        if (!found) ++tally.missing;
     }
     progress.NormalLevelsCompletedPercent =
         static_cast<float>(progress.NormalLevelsCompleted) / static_cast<float>(normalTotal);

@@ -74,7 +74,8 @@ TEST(LevelCatalogue, ProgressCountsOnlyCountedLevelsAndAWorldWithoutSuchLevelsIs
     levels._levels = {level("M1", false, WorldType::Mountain), level("M2", false, WorldType::Mountain),
                       level("Secret", false, WorldType::Mountain, true), level("F1", false, WorldType::Forest)};
     GameProfile profile;
-    profile.GameProgress.CompletedLevelsSceneName = {"M1", "M2"};
+    // An edited save file may list a level twice; it still counts once.
+    profile.GameProgress.CompletedLevelsSceneName = {"M1", "M2", "M1"};
 
     LevelProgress progress = levels.GetLevelProgress(profile);
     EXPECT_EQ(progress.NormalLevelsCompleted, 2);

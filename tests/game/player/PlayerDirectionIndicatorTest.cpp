@@ -143,7 +143,8 @@ TEST_P(Refusal, AMoveThatCannotLandShakesTheLineAndRecordsNothing) {
     float largestSway = 0.0f;
     for (int frame = 0; frame < 10; ++frame) {
         level.Step();
-        largestSway = Mathf::Max(largestSway, Vector2(player.line->GetPosition(1).y, player.line->GetPosition(1).z).magnitude());
+        const Vector3 end = player.line->GetPosition(1);
+        if (LineShown(player)) largestSway = Mathf::Max(largestSway, Vector2(end.y, end.z).magnitude());
     }
     EXPECT_EQ(refusals, c.refused ? 1 : 0);
     EXPECT_EQ(largestSway > 0.02f, c.refused);

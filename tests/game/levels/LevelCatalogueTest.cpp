@@ -225,6 +225,18 @@ TEST(LevelCatalogue, TheDemoEditionPlaysTheDemoListAndReturnsToTheDemoHub) {
     EXPECT_EQ(levels.Levels().size(), 5u) << "no settings: the full list";
 }
 
+TEST(LevelCatalogue, UnlockingEveryLevelNeedsTheDebugSwitch) {
+    FlowGame game;
+    ASSERT_TRUE(game.Load("LevelA"));
+    LevelManager& levels = FlowGame::Levels();
+    levels.UnlockAllLevels();
+    EXPECT_EQ(levels.CurrentAmountOfNormalLevelsCompleted(), 0);
+    levels.EnableLevelDebugShortcuts = true;
+    levels.UnlockAllLevels();
+    EXPECT_EQ(levels.CurrentAmountOfNormalLevelsCompleted(), 999);
+    EXPECT_EQ(levels.CurrentAmountOfChallengeLevelsCompleted(), 999);
+}
+
 TEST(LevelSelectEventQueue, FirstItemOfTypeLooksOnlyAtTheHead) {
     struct LookAtRequest final : LevelSelectEventQueue::Item {};
     FlowGame game;

@@ -40,6 +40,11 @@ bool DoorBlock::RequiredNumberOfKeyBlocksActive() const {
     return NumberOfActiveKeyBlocks() >= RequiredNumberOfBlockToOpen();
 }
 
+void DoorBlock::Awake() {
+    BlockBase::Awake();
+    if (!_blockDestroyer) _blockDestroyer = GetComponent<BlockDestroyer>();
+}
+
 void DoorBlock::Start() {
     if (RequiredNumberOfKeyBlocksActive()) Open();
     else Close();

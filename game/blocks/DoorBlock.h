@@ -39,6 +39,7 @@ class DoorBlock final : public BlockBase {
     int _numberOfActiveKeyBlocksLastFrame = -1;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 };

@@ -77,7 +77,8 @@ void StickyBlock::LateUpdate() { FollowPlayer(); }
 
 void StickyBlock::FollowPlayer() {
     if (!_playerAttachedTo || IsPlayingRecoilAnimation()) return;
-    transform().SetPosition(_playerAttachedTo->transform().position() + _attachmentOffset);
+    const Vector3 target = _playerAttachedTo->transform().position() + _attachmentOffset;
+    if (transform().position() != target) transform().SetPosition(target);
 }
 
 bool StickyBlock::PlayerIsDirectNeighbor() const {

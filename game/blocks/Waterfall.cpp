@@ -73,7 +73,8 @@ void Waterfall::MoveWaterfallSound() {
             landing = segment.get();
             break;
         }
-    if (landing) source->transform().SetPosition(landing->transform().position());
+    if (landing && source->transform().position() != landing->transform().position())
+        source->transform().SetPosition(landing->transform().position());
 }
 
 }  // namespace jorvel

@@ -104,9 +104,12 @@ void WaterfallBlock::ApplyFlow() {
 void WaterfallBlock::ApplyScaleToModel() {
     if (!_model) return;
     _model->SetActive(_currentHeight > 0.0f);
+    // A still column moves no transform, so the physics world has nothing to catch up on.
     Transform& model = _model->transform();
-    model.SetLocalScale({kModelWidth, _currentHeight, kModelWidth});
-    model.SetLocalPosition({0.0f, GetOffsetScaleFactor(), 0.0f});
+    const Vector3 scale{kModelWidth, _currentHeight, kModelWidth};
+    const Vector3 position{0.0f, GetOffsetScaleFactor(), 0.0f};
+    if (model.localScale() != scale) model.SetLocalScale(scale);
+    if (model.localPosition() != position) model.SetLocalPosition(position);
 }
 
 float WaterfallBlock::GetOffsetScaleFactor() const {
@@ -127,7 +130,8 @@ void WaterfallBlock::OnWaterSourceChange() {
 void WaterfallBlock::ShowVisualEffects() {
     ParticleGroup* splash = _verticalWaterCollisionParticle.get();
     if (!splash) return;
-    if (_hasHitThisFrame) splash->transform().SetPosition(_hitThisFrame.point);
+    if (_hasHitThisFrame && splash->transform().position() != _hitThisFrame.point)
+        splash->transform().SetPosition(_hitThisFrame.point);
     if (_hasHitThisFrame && _currentHeight != 0.0f) {
         if (splash->IsAnyStopped()) splash->PlayAll();
     } else if (splash->IsAnyPlaying()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleSystem.h"
 #include "game/blocks/MoveableBlock.h"
 #include "game/blocks/WaterContactKeyBlock.h"
 #include "game/blocks/Waterfall.h"
@@ -28,6 +29,10 @@ struct Column {
         GameObject& model = GameObject::Create("Water");
         model.transform().SetParent(&segment.transform(), false);
         water._model = &model;
+        GameObject& sideSplash = GameObject::Create("SideSplash");
+        sideSplash.transform().SetParent(&segment.transform(), false);
+        water._horizontalWaterCollisionParticle = &sideSplash.AddComponent<ParticleSystem>();
+        water._horizontalWaterCollisionParticle->playOnAwake = false;
         GameObject& source = GameObject::Create("Spring");
         source.transform().SetPosition({0, 10, 0});
         spring = &source.AddComponent<Waterfall>();
@@ -115,6 +120,45 @@ TEST(Waterfall, ALevelStartingWithACutColumnNeverWetsTheKeyBelowTheCut) {
     }
     EXPECT_TRUE(c.At(6).HasFullFlow());
 }
+
+struct PassCase {
+    const char* name;
+    Vector3 from, to;
+    bool particles, emptied;
+};
+
+class BodyThroughTheWater : public ::testing::TestWithParam<PassCase> {};
+
+// A body sent through the segment at y = 5: what that segment does when its ray first meets it. (The
+// splash sound plays with the sideways particles.)
+TEST_P(BodyThroughTheWater, SplashesSidewaysEmptiesGoingUpAndFallsQuietlyWithTheWater) {
+    const PassCase& c = GetParam();
+    Column col;
+    GameObject& body = col.level.AddBlock(c.from, "Body").gameObject();
+    Moveable& mover = body.AddComponent<Moveable>();
+    mover._speed = 12.0f;
+    col.level.Begin();
+    WaterfallBlock& segment = col.At(5);
+    ASSERT_TRUE(segment.HasFullFlow());
+
+    mover.ForceMovement(c.to, 1.0f, nullptr);
+    while (!segment.IsHittingSomething() && mover.IsCurrentlyMoving()) col.level.Step();
+    ASSERT_TRUE(segment.IsHittingSomething());
+    EXPECT_EQ(segment._horizontalWaterCollisionParticle->isPlaying(), c.particles);
+    // Emptied, the cell has refilled for one frame only; otherwise it holds water down to the body.
+    const float downToTheBody = Mathf::Min(segment._maxHeight, segment.HitThisFrame().distance);
+    if (c.emptied) {
+        EXPECT_NEAR(segment.CurrentHeight(), segment.FlowSpeed() * float(TestLevel::kFrame), 1e-4f);
+    } else {
+        EXPECT_NEAR(segment.CurrentHeight(), downToTheBody, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, BodyThroughTheWater,
+                         ::testing::Values(PassCase{"Sideways", {-3, 5, 0}, {3, 5, 0}, true, false},
+                                           PassCase{"Up", {0, 3, 0}, {0, 8, 0}, true, true},
+                                           PassCase{"Down", {0, 12, 0}, {0, 2, 0}, false, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Waterfall, ASpringOfLengthOneMakesNoSegments) {
     Column c(1);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -195,11 +196,13 @@ bool StickyBlock::HasAPathToPlayer(const std::vector<StickyBlock*>& allStickyBlo
     visited.push_back(this);
     const Vector3 position = transform().position();
     if (LandableFinder::IsBlocksAdjacent(position, _playerAttachedTo->transform().position())) return true;
-    for (StickyBlock* other : allStickyBlocksAttachedToPlayer) {
-        if (Contains(visited, other)) continue;
-        if (!LandableFinder::IsBlocksAdjacent(position, other->transform().position())) continue;
-        if (other->HasAPathToPlayer(allStickyBlocksAttachedToPlayer, &visited)) return true;
-    }
+    std::vector<StickyBlock*> adjacent;
+    for (StickyBlock* other : allStickyBlocksAttachedToPlayer)
+        if (LandableFinder::IsBlocksAdjacent(position, other->transform().position())) adjacent.push_back(other);
+    Log::Info(std::to_string(adjacent.size()) + " stuck blocks next to " + name());
+    for (StickyBlock* other : adjacent)
+        if (!Contains(visited, other) && other->HasAPathToPlayer(allStickyBlocksAttachedToPlayer, &visited))
+            return true;
     return false;
 }
 

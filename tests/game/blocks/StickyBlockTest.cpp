@@ -31,6 +31,18 @@ std::vector<StickyBlockActionEventType> StickyEntriesOfLastTurn() {
 
 bool OnBlockLayer(const StickyBlock& b) { return b.gameObject().layer() == StickyBlock::BlockLayer; }
 
+// The glue between a block and its player, built as the prefab has it: a model and its scaled inner part.
+GameObject& AddGlue(StickyBlock& block) {
+    GameObject& fade = GameObject::Create("Glue");
+    fade.transform().SetParent(&block.transform(), false);
+    fade.SetActive(false);
+    GameObject& inner = GameObject::Create("Inner");
+    inner.transform().SetParent(&fade.transform(), false);
+    block._stickyFadeModel = &fade;
+    block._stickyFadeInnerModel = &inner;
+    return fade;
+}
+
 TEST(StickyBlock, AChainOfThreeAttachesInOneTurnAndOneUndoPutsAllBackWhereTheyWere) {
     PlayerLevel level;
     PlayerParts p = level.AddFullPlayer({0, 0, 0});
@@ -221,6 +233,48 @@ TEST(StickyBlock, BlocksStuckToTheUnfocusedPlayerAreObstaclesThatStayWithIt) {
     EXPECT_EQ(first.position(), Vector3(4, 0, 0));
     EXPECT_EQ(withSecond.PlayerAttachedTo(), second.player);
     EXPECT_EQ(StickyEntriesOfLastTurn(), std::vector<StickyBlockActionEventType>{});
+}
+
+TEST(StickyBlock, TheGlueShowsBesideThePlayerOnlyIsOptionalAndSurvivesAQuickUndo) {
+    PlayerLevel level;
+    PlayerParts p = level.AddFullPlayer({0, 0, 0});
+    StickyBlock& near = level.AddBlock<StickyBlock>({1, 0, 0}, "Near");
+    StickyBlock& far = level.AddBlock<StickyBlock>({2, 0, 0}, "Far");
+    level.AddBlock<StickyBlock>({3, 0, 0}, "WithoutGlue");
+    GameObject& nearGlue = AddGlue(near);
+    GameObject& farGlue = AddGlue(far);
+    level.AddBlock<LettingGoBlock>({1, 0, 6}, "Glitch");
+    level.Begin();
+    level.Step(20);
+    ASSERT_EQ(p.movement->BlocksStuckTo().size(), 3u);
+    EXPECT_TRUE(nearGlue.activeSelf());
+    EXPECT_EQ(nearGlue.transform().forward(), Vector3::left()) << "it faces the player";
+    EXPECT_FALSE(farGlue.activeSelf()) << "it does not touch the player";
+
+    level.Move(*p.movement, Vector3::forward());
+    while (p.mover().IsCurrentlyMoving()) level.Step();
+    ASSERT_TRUE(p.movement->BlocksStuckTo().empty());
+    level.Undo();  // before the glue has finished going
+    level.Settle();
+    EXPECT_EQ(near.PlayerAttachedTo(), p.player);
+    EXPECT_TRUE(nearGlue.activeSelf());
+}
+
+TEST(StickyBlock, APlayerThatIsDestroyedLetsGoOfEveryStuckBlock) {
+    PlayerLevel level;
+    PlayerParts p = level.AddFullPlayer({0, 0, 0});
+    StickyBlock& near = level.AddBlock<StickyBlock>({0, 1, 0}, "Near");
+    StickyBlock& far = level.AddBlock<StickyBlock>({0, 2, 0}, "Far");
+    level.Begin();
+    ASSERT_EQ(far.PlayerAttachedTo(), p.player);
+
+    p.player->DestroyAndDisablePlayer();
+    level.Step();
+    for (StickyBlock* block : {&near, &far}) {
+        EXPECT_FALSE(block->IsAttachedToPlayer());
+        EXPECT_TRUE(OnBlockLayer(*block));
+    }
+    EXPECT_EQ(PositionOf(far), Vector3(0, 2, 0));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
+#include "game/blocks/StickyBlock.h"
 #include "game/camera/CameraData.h"
 #include "game/core/ActionManager.h"
 #include "game/core/FieldAdapters.h"
@@ -191,10 +192,15 @@ void PlayerMovementManager::DetachFromStickyBlock(BlockBase& stickyBlock) {
 void PlayerMovementManager::OnPlayerIsToBeDestroyed() {
     const std::vector<Ref<BlockBase>> stuck = _blocksStuckTo;
     for (const Ref<BlockBase>& block : stuck)
-        if (block) DetachFromStickyBlock(*block);
+        if (auto* sticky = dynamic_cast<StickyBlock*>(block.get())) sticky->DetachFromPlayer();
+        else if (block) DetachFromStickyBlock(*block);
 }
 
 void PlayerMovementManager::OnMovementDone(bool) {
+    // The stuck blocks catch up only after the frame's updates; the arrival reactions that follow
+    // this event must find them beside the player already.
+    for (const Ref<BlockBase>& block : _blocksStuckTo)
+        if (auto* sticky = dynamic_cast<StickyBlock*>(block.get())) sticky->FollowPlayer();
     if (!_trailParticles) return;
     // Stopping ends the cycle; the next Play starts it from its beginning.
     _trailParticles->Stop();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FindObjects.h"
 #include "engine/math/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -10,6 +11,7 @@
 #include "game/core/BlockBase.h"
 #include "game/core/LandableFinder.h"
 #include "game/core/PlayerMovementManager.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel {
 
@@ -49,6 +51,10 @@ void PlayerDirectionIndicator::Hide() {
 }
 
 void PlayerDirectionIndicator::Start() {
+    _sceneTransitionManager = Ref(FindObjectOfType<SceneTransitionManager>());
+    if (_sceneTransitionManager)
+        sceneChange_ = _sceneTransitionManager->OnGoingToLoadNewScene.Connect(
+            [this](const std::string&, SceneTransitionManager::TransitionEvent) { Hide(); });
     if (_dottedLine) {
         _dottedLine->material();
         _dottedLineMaterial = _dottedLine->sharedMaterial();
@@ -58,6 +64,8 @@ void PlayerDirectionIndicator::Start() {
     _audioSource = GetComponent<AudioSource>();
     ColorLine(true);
 }
+
+void PlayerDirectionIndicator::OnDestroy() { sceneChange_.Disconnect(); }
 
 void PlayerDirectionIndicator::LateUpdate() {
     if (!IsZero(_currentPointedDirection)) PointAt(_currentPointedDirection);
@@ -134,6 +142,7 @@ void PlayerDirectionIndicator::Visit(FieldVisitor& visitor) {
     visitor.Field("_currentPointedDirection", _currentPointedDirection);
     visitor.Field("_dottedLineMaterial", _dottedLineMaterial);
     visitor.Field("_audioSource", _audioSource);
+    visitor.Field("_sceneTransitionManager", _sceneTransitionManager);
     visitor.Field("_isActive", _isActive);
 }
 

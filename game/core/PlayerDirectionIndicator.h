@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -14,6 +15,7 @@ class AudioSource;
 class LineRenderer;
 class Material;
 class PlayerMovementManager;
+class SceneTransitionManager;
 
 // Shows where the player would go: a dotted line from its face to the block it would hit, green
 // when that block can be landed on and red when not, a signal on the struck face, and a short
@@ -41,11 +43,13 @@ class PlayerDirectionIndicator final : public Component {
     Vector3 _currentPointedDirection;
     std::shared_ptr<Material> _dottedLineMaterial;
     Ref<AudioSource> _audioSource;
+    Ref<SceneTransitionManager> _sceneTransitionManager;
     bool _isActive = true;
 
 protected:
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void PointAt(Vector3 direction);
@@ -55,6 +59,8 @@ private:
     void SetLineVisible(bool visible);
     void SetSignalVisible(bool visible);
     void PlayDirectionSound();
+
+    ScopedConnection sceneChange_;
 };
 
 }  // namespace jorvel

@@ -18,6 +18,7 @@
 #include "game/core/PlayerEvent.h"
 #include "engine/core/FindObjects.h"
 #include "game/core/VectorHelper.h"
+#include "game/services/AchievementTracker.h"
 
 namespace jorvel {
 
@@ -138,6 +139,9 @@ void PlayerMovementManager::MoveToCurrentPotentialLandable(bool playEffects) {
         _trailParticles->Play();
         _trailParticles->transform().LookAt(transform().position() + _currentPotentialLandable->Direction);
     }
+    if (_currentPotentialLandable->CoreResult && _currentPotentialLandable->CoreResult->TargetBlock)
+        if (AchievementTracker* tracker = AchievementTracker::Instance())
+            tracker->TrackPlayerMovement(_currentPotentialLandable->CoreResult->TargetBlock->transform().position());
     ActionManager::AddPlayerEvent(turn);
     turn->ActionEvents.push_back(ActionEvent::Bind(
         *this, &PlayerMovementManager::OnUndo,

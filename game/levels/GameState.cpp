@@ -1,20 +1,16 @@
 #include "game/levels/GameState.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Storage.h"
 #include "game/levels/GameStateJsonStructure.h"
 #include "game/levels/Settings.h"
+#include "game/levels/UnreadableFile.h"
 
 namespace jorvel {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string NameOf(GameState::Profiles profile) {
     switch (profile) {
@@ -24,17 +20,6 @@ std::string NameOf(GameState::Profiles profile) {
         case GameState::Profiles::ProfileFour: return "ProfileFour";
     }
     return std::to_string(static_cast<int>(profile));
-}
-
-// "Jorvel.json" -> "Jorvel.unreadable.json", then "Jorvel.unreadable-2.json" and on, never over an
-// earlier one.
-std::string UnreadableCopyName(const std::string& path) {
-    fs::path original(path);
-    fs::path stem = original.parent_path() / original.stem();
-    std::string extension = original.extension().string();
-    std::string candidate = stem.string() + ".unreadable" + extension;
-    for (int n = 2; fs::exists(candidate); ++n) candidate = stem.string() + ".unreadable-" + std::to_string(n) + extension;
-    return candidate;
 }
 
 }  // namespace
@@ -76,16 +61,7 @@ void GameState::LoadLastGameState() {
     std::optional<std::string> text = Storage::ReadAllText(path);
     if (text && FromJson(*text)) return;
 
-    const std::string copy = UnreadableCopyName(path);
-    std::error_code error;
-    fs::rename(path, copy, error);
-    if (error) {
-        Log::Error("The save file " + path + " cannot be read, nor be kept as " + copy + ": " + error.message() +
-                   "; the game starts from a new state");
-    } else {
-        Log::Error("The save file " + path + " cannot be read; it is kept as " + copy +
-                   " and the game starts from a new save file " + path);
-    }
+    UnreadableFile::KeepAside(path, "the game starts from a new save file " + path);
     CreateNewGameStateFile();
 }
 

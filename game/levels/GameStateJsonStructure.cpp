@@ -27,6 +27,10 @@ std::optional<GameStateJsonStructure> GameStateJsonStructure::Parse(std::string_
     } catch (const Json::parse_error& error) {
         Log::Error(label + ": not readable as JSON (at byte " + std::to_string(error.byte) + ")");
         return std::nullopt;
+    } catch (const Json::exception&) {
+        // A number too large for any type ends the parse with another kind of exception.
+        Log::Error(label + ": not readable as JSON (a number out of range)");
+        return std::nullopt;
     }
     if (!json.is_object()) {
         Log::Error(label + ": expected an object");

@@ -196,14 +196,16 @@ TEST(GameState, AnUnreadableFileIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_TRUE(folder.Logged(folder.errors, folder.File("Jorvel.json") + " cannot be read; it is kept as " +
                                                  folder.File("Jorvel.unreadable.json")));
 
-    // A second accident keeps the first copy too; a JSON text that is no object counts as unreadable.
-    for (const std::string& text : {std::string("[1, 2]"), std::string("\xff\xfe garbage")}) {
+    // Later accidents keep the earlier copies; a JSON text that is no object counts as unreadable, and so
+    // does a number beyond every number type.
+    for (const std::string& text :
+         {std::string("[1, 2]"), std::string("\xff\xfe garbage"), std::string(R"({"LastUsedGameProfile": 1e999})")}) {
         folder.Write("Jorvel.json", text);
         folder.Start();
         GameState::Instance();
     }
-    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Jorvel.json", "Jorvel.unreadable-2.json",
-                                                        "Jorvel.unreadable-3.json", "Jorvel.unreadable.json"}));
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Jorvel.json", "Jorvel.unreadable-2.json", "Jorvel.unreadable-3.json",
+                                                        "Jorvel.unreadable-4.json", "Jorvel.unreadable.json"}));
     EXPECT_EQ(folder.Read("Jorvel.unreadable.json"), broken);
     EXPECT_EQ(folder.Read("Jorvel.unreadable-2.json"), "[1, 2]");
 }

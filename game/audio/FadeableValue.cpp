@@ -18,7 +18,7 @@ Routine FadeableValue::FadeToTargetCoroutine(float target, float fadeTime, float
     fade.AppendInterval(delay > 0.0f ? delay : 0.0f);
     fade.Append(Tweens::To([this] { return value_; }, [this](float value) { value_ = value; }, target,
                            fadeTime > 0.0f ? fadeTime : 0.0f)
-                    .SetEase(curve ? *curve : DefaultCurve()));
+                    .SetEase(curve && curve->length() > 0 ? *curve : DefaultCurve()));
     fade.SetUpdate(true);
     _fadeSequence = fade;
     co_await fade.WaitForCompletion();

@@ -24,7 +24,8 @@ public:
     float Value() const { return value_; }
     void SetValue(float value) { value_ = value; }
 
-    // After `delay` seconds, from wherever the value is then to `target`; without a curve, DefaultCurve.
+    // After `delay` seconds, from wherever the value is then to `target`; without a curve (or with one
+    // that has no keys), DefaultCurve.
     Routine FadeToTargetCoroutine(float target, float fadeTime, float delay, const AnimationCurve* curve = nullptr);
     Routine FadeBetweenValuesCoroutine(float start, float end, float fadeTime, float delay,
                                        const AnimationCurve* curve = nullptr);

@@ -1,6 +1,7 @@
 #include "game/audio/MusicManager.h"
 
 #include "engine/audio/AudioChorusFilter.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioReverbFilter.h"
 #include "engine/audio/AudioSource.h"
@@ -64,6 +65,11 @@ MusicTrack* MusicManager::CurrentMusicTrackPlaying() {
     if (!IsPlayingMusic() || _lastAudioTrackIndexPlayed < 0 || _lastAudioTrackIndexPlayed >= static_cast<int>(_musicTracks.size()))
         return nullptr;
     return &_musicTracks[static_cast<std::size_t>(_lastAudioTrackIndexPlayed)];
+}
+
+std::shared_ptr<AudioClip> MusicManager::GoalSoundOr(const std::shared_ptr<AudioClip>& ownSound) {
+    const MusicTrack* playing = CurrentMusicTrackPlaying();
+    return playing && playing->GoalTrackToPlay ? playing->GoalTrackToPlay : ownSound;
 }
 
 int MusicManager::GetTrackIndex(MusicTracks trackToFind) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/audio/AudioTrackPlayer.h"
@@ -29,6 +30,8 @@ class MusicManager final : public AudioTrackPlayer {
 
     void OnAudioSettingChanged(bool playAudioTrackDirectly);
     MusicTrack* CurrentMusicTrackPlaying();
+    // What the goal block plays on completion: the playing piece's own goal sound, else `ownSound`.
+    std::shared_ptr<AudioClip> GoalSoundOr(const std::shared_ptr<AudioClip>& ownSound);
     int GetTrackIndex(MusicTracks trackToFind) const;
     RoutineId PlayMusicTrack(MusicTracks trackToPlay, float startPercent, bool skipFade);
     void SetFadesForThisScene(const MusicManagerFades& fades);

@@ -22,6 +22,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Storage.h"
+#include "engine/serialize/Json.h"
+
+#include <nlohmann/json.hpp>
+
 #include "game/audio/AmbientSoundManager.h"
 #include "game/audio/MusicManager.h"
 #include "game/levels/GameState.h"
@@ -142,6 +147,12 @@ public:
         Object::Destroy(object);
         Step();
         return loudness;
+    }
+
+    // The active profile's audio settings as the save file holds them.
+    Json SavedAudioSettings() const {
+        const Json saved = Json::parse(Storage::ReadAllText(dataFolder_ + "/Jorvel.json").value_or(""), nullptr, false);
+        return saved.is_object() && saved.contains("ProfileOne") ? saved["ProfileOne"]["AudioSettings"] : Json();
     }
 
     bool Logged(const std::string& line) const {

@@ -26,6 +26,8 @@ JORVEL_REGISTER_COMPONENT(PlayerMovementManager)
 
 namespace {
 constexpr float kUndoSpeedMultiplier = 2.5f;
+// A refused move only hints at the dash it did not make.
+constexpr float kRefusedDashVolume = 0.35f;
 }  // namespace
 
 void PlayerMovementManager::Visit(FieldVisitor& visitor) {
@@ -129,7 +131,10 @@ void PlayerMovementManager::ChangeDirectionToAnyLandable() {
 
 void PlayerMovementManager::MoveToCurrentPotentialLandable(bool playEffects) {
     if (!_moveable || _moveable->MovementLocked()) return;
-    if (!_currentPotentialLandable || _currentPotentialLandable->GetAllLandableBlocksFound().empty()) return;
+    if (!_currentPotentialLandable || _currentPotentialLandable->GetAllLandableBlocksFound().empty()) {
+        if (!_moveable->IsCurrentlyMoving() && playEffects) RefuseMove();
+        return;
+    }
     if (!_moveable->IsCurrentlyMoving() && playEffects) PlayTryEffects();
 
     auto turn = std::make_shared<PlayerEvent>();
@@ -149,14 +154,22 @@ void PlayerMovementManager::MoveToCurrentPotentialLandable(bool playEffects) {
 }
 
 void PlayerMovementManager::PlayTryEffects() {
-    if (!_dashSounds.empty() && _dashAudioSource) {
-        const auto& clip = _dashSounds[Random::Range(0, static_cast<int>(_dashSounds.size()))];
-        if (clip) _dashAudioSource->PlayOneShot(clip);
-    }
+    PlayDashSound(1.0f);
     if (_dashParticles) {
         _dashParticles->transform().LookAt(transform().position() + _currentPotentialLandable->Direction);
         _dashParticles->Play();
     }
+}
+
+void PlayerMovementManager::PlayDashSound(float volumeScale) {
+    if (_dashSounds.empty() || !_dashAudioSource) return;
+    const auto& clip = _dashSounds[Random::Range(0, static_cast<int>(_dashSounds.size()))];
+    if (clip) _dashAudioSource->PlayOneShot(clip, volumeScale);
+}
+
+void PlayerMovementManager::RefuseMove() {
+    PlayDashSound(kRefusedDashVolume);
+    OnMoveRefused.Invoke();
 }
 
 void PlayerMovementManager::OnUndo(ActionData& rawData) {

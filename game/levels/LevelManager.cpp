@@ -16,7 +16,7 @@
 #include "game/levels/GameState.h"
 #include "game/levels/SceneTransitionManager.h"
 #include "game/levels/Settings.h"
-#include "game/levels/WorldTypeManager.h"
+#include "game/services/AchievementTracker.h"
 
 namespace jorvel {
 
@@ -51,7 +51,8 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
     _sceneTransitionManager = Ref(FindObjectOfType<SceneTransitionManager>());
     if (InputAction* reset = _resetLevelActionReference.Resolve())
-        actions_.emplace_back(reset->performed.Connect([this](const InputAction::CallbackContext&) { ReloadCurrentLevel(); }));
+        actions_.emplace_back(reset->performed.Connect(
+            [this](const InputAction::CallbackContext& context) { ReloadCurrentLevel(context); }));
     // The touch hub belongs to each level scene, while this manager outlives them.
     ListenToTouchReset();
     sceneChanged_ = SceneManager::activeSceneChanged().Connect([this](Scene&, Scene&) { ListenToTouchReset(); });
@@ -138,8 +139,9 @@ LevelProgress LevelManager::GetLevelProgress(const GameProfile& profile) const {
     for (const LevelData& level : Levels()) {
         if (level.IgnoreFromCompletionData) continue;
         (level.IsChallenge ? challengeTotal : normalTotal) += 1;
-        const int found = static_cast<int>(std::count(completed.begin(), completed.end(), level.SceneName));
-        (level.IsChallenge ? progress.ChallengeLevelsCompleted : progress.NormalLevelsCompleted) += found;
+        // A level counts once, even if an edited save file lists it twice.
+        const bool found = std::find(completed.begin(), completed.end(), level.SceneName) != completed.end();
+        if (found) (level.IsChallenge ? progress.ChallengeLevelsCompleted : progress.NormalLevelsCompleted) += 1;
         int world = -1;
         switch (level.WorldTypeItExistIn) {
         case WorldType::Mountain: world = 0; break;
@@ -150,7 +152,7 @@ LevelProgress LevelManager::GetLevelProgress(const GameProfile& profile) const {
         if (world < 0) continue;
         WorldTally& tally = level.IsChallenge ? challenge[world] : normal[world];
         ++tally.counted;
-        if (found == 0) ++tally.missing;
+        if (!found) ++tally.missing;
     }
     progress.NormalLevelsCompletedPercent =
         static_cast<float>(progress.NormalLevelsCompleted) / static_cast<float>(normalTotal);
@@ -184,6 +186,7 @@ void LevelManager::CalculateNumberOfCompletedLevels() {
     Log::Info("Challenge levels completed: " + std::to_string(progress.ChallengeLevelsCompleted));
     _currentAmountOfNormalLevelsCompleted = progress.NormalLevelsCompleted;
     _currentAmountOfChallengeLevelsCompleted = progress.ChallengeLevelsCompleted;
+    if (AchievementTracker* tracker = AchievementTracker::Instance()) tracker->CheckForLevelCompleteAchievement(progress);
 }
 
 void LevelManager::MarkCurrentLevelCompleted() {
@@ -196,7 +199,12 @@ void LevelManager::MarkCurrentLevelCompleted() {
     CalculateNumberOfCompletedLevels();
 }
 
-void LevelManager::CheckLevelCompleteSpecialTreatment(const LevelData&) {}
+void LevelManager::CheckLevelCompleteSpecialTreatment(const LevelData& level) {
+    AchievementTracker* tracker = AchievementTracker::Instance();
+    if (!tracker) return;
+    if (level.SceneName == "LightTower") tracker->UnlockNormalGameCompleted();
+    else if (level.SceneName == "DarkTower_Sublevel_End") tracker->UnlockHardGameCompleted();
+}
 
 bool LevelManager::TransitionRunning() const {
     return _sceneTransitionManager && _sceneTransitionManager->IsCurrentlyTransitioning();
@@ -204,8 +212,7 @@ bool LevelManager::TransitionRunning() const {
 
 void LevelManager::TransitionToHubOf(const LevelData& level) {
     if (!_sceneTransitionManager) return;
-    _sceneTransitionManager->TransitionToNewScene(
-        WorldTypeManager::GetSceneFromWorldType(level.WorldTypeItExistIn, level.DemoMode), TransitionEvent::LevelAbove);
+    _sceneTransitionManager->TransitionToNewScene(level.WorldTypeAsSceneName(), TransitionEvent::LevelAbove);
 }
 
 void LevelManager::LoadNextLevelOrLevelSelect(bool currentLevelAlreadyCompleted) {
@@ -255,6 +262,8 @@ void LevelManager::LoadLevelFromLevelIndex(int levelIndex) {
 
 void LevelManager::ReloadCurrentLevel() { StartLoadLevelFromCurrentLevelIndex(); }
 
+void LevelManager::ReloadCurrentLevel(const InputAction::CallbackContext&) { ReloadCurrentLevel(); }
+
 void LevelManager::LoadNextLevelDirectly() {
     if (TransitionRunning()) return;
     ++_currentLevelIndex;
@@ -273,11 +282,10 @@ void LevelManager::Continue() {
 }
 
 void LevelManager::UnlockAllLevels() {
-#ifndef NDEBUG
-    // Development builds only: every level lock opens.
+    // Development only: the game has no editor, so the catalogue's debug switch stands for it.
+    if (!EnableLevelDebugShortcuts) return;
     _currentAmountOfNormalLevelsCompleted = 999;
     _currentAmountOfChallengeLevelsCompleted = 999;
-#endif
 }
 
 void LevelManager::Visit(FieldVisitor& visitor) {

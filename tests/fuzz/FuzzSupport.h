@@ -29,16 +29,18 @@ inline void Quiet() {
 
 // A folder of this process's own, removed when it exits; extra content and data files go there.
 inline const std::string& Scratch() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "jorvel-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        std::atexit([] {
+    struct Folder {
+        std::string path = (std::filesystem::temp_directory_path() / "jorvel-fuzz-XXXXXX").string();
+        Folder() {
+            if (!mkdtemp(path.data())) std::abort();
+        }
+        ~Folder() {
             std::error_code ignored;
-            std::filesystem::remove_all(Scratch(), ignored);
-        });
-        return pattern;
-    }();
-    return folder;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 inline void WriteFile(const std::string& relativePath, const std::uint8_t* data, std::size_t size) {

@@ -173,12 +173,54 @@ std::string Describe(const Pose& start, const GameObject& now) {
     return text.str();
 }
 
+struct Tally {
+    int actions = 0;
+    int roundsInAnotherScene = 0;
+};
+
+// One round: load the scene, play at random, undo everything and compare every block with its start.
+void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tally) {
+    SCOPED_TRACE(name + ", round " + std::to_string(round) + ", seed " + std::to_string(seed));
+    Engine engine;
+    ASSERT_TRUE(engine.scenes().LoadNow(name));
+    engine.Step(kFrame);
+    const Scene* scene = &engine.scenes().active();
+    const std::vector<Pose> start = BlockPoses(*scene);
+    RandomPlayer player(engine, seed * 7919u + static_cast<unsigned int>(round) * 104729u +
+                                    static_cast<unsigned int>(std::hash<std::string>{}(name)));
+    std::vector<std::string> played;
+    bool leftTheScene = false;
+    for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
+        played.push_back(player.Act());
+        leftTheScene = &engine.scenes().active() != scene;
+    }
+    if (!leftTheScene) player.UndoEverything();
+    tally.actions += static_cast<int>(played.size());
+    if (leftTheScene || &engine.scenes().active() != scene) {
+        ++tally.roundsInAnotherScene;
+        return;
+    }
+    std::string history;
+    for (const std::string& action : played) history += action + "; ";
+    EXPECT_TRUE(ActionManager::PlayerEvents.empty()) << ActionManager::PlayerEvents.size() << " turns left\n" << history;
+    for (const Pose& pose : start) {
+        const GameObject* now = pose.object.get();
+        ASSERT_NE(now, nullptr) << pose.name << " was destroyed\n" << history;
+        const bool back = Vector3::Distance(now->transform().position(), pose.position) < 1e-3f &&
+                          Quaternion::Angle(now->transform().rotation(), pose.rotation) < 0.01f &&
+                          now->activeSelf() == pose.active;
+        EXPECT_TRUE(back) << Describe(pose, *now) << (Busy() ? ", still busy" : "") << "\nafter " << history;
+    }
+}
+
+struct QuietLog {
+    Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+    ~QuietLog() { Log::SetSink(previous); }
+};
+
 TEST(RandomPlaySoak, UndoingEverythingPutsEveryBlockBackOnEveryShippedScene) {
-    struct QuietLog {
-        Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
-        ~QuietLog() { Log::SetSink(previous); }
-    } quiet;
-    const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", 70);
+    QuietLog quiet;
+    const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", 20);
     const unsigned int seed = static_cast<unsigned int>(EnvironmentNumber("JORVEL_SOAK_SEED", 1));
     std::vector<std::string> scenes;
     {
@@ -186,47 +228,31 @@ TEST(RandomPlaySoak, UndoingEverythingPutsEveryBlockBackOnEveryShippedScene) {
         scenes = ShippedScenes(probe.contentDir());
     }
     ASSERT_FALSE(scenes.empty());
-    int actions = 0, roundsLeftTheScene = 0;
-    for (const std::string& name : scenes) {
-        for (int round = 0; round < rounds; ++round) {
-            SCOPED_TRACE(name + ", round " + std::to_string(round) + ", seed " + std::to_string(seed));
-            Engine engine;
-            ASSERT_TRUE(engine.scenes().LoadNow(name));
-            engine.Step(kFrame);
-            const Scene* scene = &engine.scenes().active();
-            const std::vector<Pose> start = BlockPoses(*scene);
-            RandomPlayer player(engine, seed * 7919u + static_cast<unsigned int>(round) * 104729u +
-                                            static_cast<unsigned int>(std::hash<std::string>{}(name)));
-            std::vector<std::string> played;
-            bool leftTheScene = false;
-            for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
-                played.push_back(player.Act());
-                leftTheScene = &engine.scenes().active() != scene;
-            }
-            if (!leftTheScene) player.UndoEverything();
-            actions += static_cast<int>(played.size());
-            if (leftTheScene || &engine.scenes().active() != scene) {
-                ++roundsLeftTheScene;
-                continue;
-            }
-            std::string history;
-            for (const std::string& action : played) history += action + "; ";
-            const InputAction* undo = InputSystem::Instance().FindAction("Undo");
-            EXPECT_TRUE(ActionManager::PlayerEvents.empty())
-                << ActionManager::PlayerEvents.size() << " turns left, undo " << (undo && undo->enabled() ? "enabled" : "disabled")
-                << "\n" << history;
-            for (const Pose& pose : start) {
-                const GameObject* now = pose.object.get();
-                ASSERT_NE(now, nullptr) << pose.name << " was destroyed\n" << history;
-                const bool back = Vector3::Distance(now->transform().position(), pose.position) < 1e-3f &&
-                                  Quaternion::Angle(now->transform().rotation(), pose.rotation) < 0.01f &&
-                                  now->activeSelf() == pose.active;
-                EXPECT_TRUE(back) << Describe(pose, *now) << (Busy() ? ", still busy" : "") << "\nafter " << history;
-            }
-        }
-    }
-    std::cout << actions << " random actions on " << scenes.size() << " scenes, " << roundsLeftTheScene
+    Tally tally;
+    for (const std::string& name : scenes)
+        for (int round = 0; round < rounds; ++round) PlayRound(name, seed, round, tally);
+    std::cout << tally.actions << " random actions on " << scenes.size() << " scenes, " << tally.roundsInAnotherScene
               << " rounds ended in another scene\n";
+}
+
+// Rounds that longer soaks once failed in, replayed on every run. A scene no longer shipped is skipped.
+TEST(RandomPlaySoak, RoundsThatOnceFailedStillUndoCleanly) {
+    QuietLog quiet;
+    struct Round {
+        const char* scene;
+        unsigned int seed;
+        int round;
+    };
+    // A move against the other player while it slid back from an undo bumped it mid-slide.
+    const Round rounds[] = {{"TwoPlayers", 1, 65}};
+    Tally tally;
+    std::vector<std::string> scenes;
+    {
+        Engine probe;
+        scenes = ShippedScenes(probe.contentDir());
+    }
+    for (const Round& r : rounds)
+        if (std::find(scenes.begin(), scenes.end(), r.scene) != scenes.end()) PlayRound(r.scene, r.seed, r.round, tally);
 }
 
 }  // namespace

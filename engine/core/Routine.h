@@ -48,8 +48,6 @@ concept Awaitable = requires(const T& t) {
     { t.ToWait() } -> std::same_as<WaitRequest>;
 };
 
-class Routine;
-
 // Shared by a top-level routine and the routines it awaits; the scheduler resumes the innermost one.
 struct RoutineState {
     std::coroutine_handle<> leaf;

@@ -160,12 +160,6 @@ bool Moveable::MoveBlockArrangementToBlocks(Vector3 sizeOfSelf, const LandableBl
     const auto filtered = FilterOutLandableThatIsToTargetSameBlock(landables);
     const Vector3 target = GetTargetPositionFromArrangement(filtered, sizeOfSelf);
     if (IsAlreadyAtTargetPosition(transform().position(), target) && playRecoilWhenAlreadyIsAtTarget) {
-        // Against a block still sliding, the recoil would take its mid-path position for its rest.
-        if (std::any_of(filtered.begin(), filtered.end(), [](const LandableBlockFinderResult& landable) {
-                const Moveable* moveable = landable.TargetBlock ? landable.TargetBlock->GetComponent<Moveable>() : nullptr;
-                return moveable && moveable->IsCurrentlyMoving();
-            }))
-            return false;
         for (std::size_t i = 0; i < filtered.size(); ++i)
             if (BlockBase* block = filtered[i].TargetBlock.get())
                 block->PlayRecoiled(landablesResult->Direction, i == 0 ? &gameObject() : nullptr);

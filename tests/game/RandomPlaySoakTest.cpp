@@ -243,8 +243,9 @@ TEST(RandomPlaySoak, RoundsThatOnceFailedStillUndoCleanly) {
         unsigned int seed;
         int round;
     };
-    // A move against the other player while it slid back from an undo bumped it mid-slide.
-    const Round rounds[] = {{"TwoPlayers", 1, 65}};
+    // A player moving against, or landing on, the other player while it slid back from an undo
+    // bounced it from its mid-slide position, where it stayed.
+    const Round rounds[] = {{"TwoPlayers", 1, 65}, {"TwoPlayers", 4, 15}};
     Tally tally;
     std::vector<std::string> scenes;
     {

@@ -74,8 +74,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (option == "--fps") {
             const char* text = value();
             if (!text) return std::nullopt;
-            if (!ParseNumber(text, options.fps) || !(options.fps > 0.0) || !std::isfinite(options.fps))
-                return invalid(text);
+            // A bounded frame rate keeps every runner command's frame count bounded too.
+            if (!ParseNumber(text, options.fps) || !(options.fps >= 1.0 && options.fps <= 1000.0)) {
+                invalid(text);
+                error += " (frames per second from 1 to 1000)";
+                return std::nullopt;
+            }
         } else if (option == "--frames") {
             const char* text = value();
             if (!text) return std::nullopt;

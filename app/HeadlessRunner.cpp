@@ -15,6 +15,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TimeSource.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/StateDump.h"
 
@@ -71,6 +72,8 @@ int HeadlessRunner::Run() {
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
     RunFolders::Apply(options_);
+    // Nothing shows or saves a picture here.
+    RenderSystem::Current()->buildsFrames = false;
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {

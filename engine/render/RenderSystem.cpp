@@ -77,7 +77,9 @@ void RenderSystem::GatherSettings(RenderFrame& frame, const Camera* camera) {
     frame.lensDistortion = volume ? volume->lensDistortion : LensDistortion();
 }
 
-void RenderSystem::Render() { backend_->Render(BuildFrame(), meshes_); }
+void RenderSystem::Render() {
+    if (buildsFrames) backend_->Render(BuildFrame(), meshes_);
+}
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
     PixelBuffer image = backend_->ReadPixels();

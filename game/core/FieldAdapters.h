@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/serialize/FieldVisitor.h"
 
 namespace jorvel {
@@ -89,6 +90,13 @@ inline void VisitTimestamp(FieldVisitor& visitor, std::string_view name, double&
     const float before = shown;
     visitor.Field(name, shown);
     if (shown != before) timestamp = shown;
+}
+
+// A busy flag reads and writes as a plain bool; writing it through keeps the busy count right.
+inline void VisitBusyFlag(FieldVisitor& visitor, std::string_view name, BusyFlag& flag) {
+    bool busy = flag;
+    visitor.Field(name, busy);
+    flag = busy;
 }
 
 // Routine handles show as their id; 0 is none.

@@ -10,25 +10,34 @@ namespace jorvel {
 namespace {
 
 unsigned long long globalVersion = 0;
-std::vector<Transform*> moved;
 
-const bool resetRegistered = (Engine::RegisterReset([] { moved.clear(); }), true);
+const bool resetRegistered = (Engine::RegisterReset([] { Transform::ClearMoved(); }), true);
+
+
+// a * b for two poses, whose last rows are 0 0 0 1: the same sums as the full product, without that row.
+Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 3; ++row) {
+            float sum = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col);
+            r(row, col) = col == 3 ? sum + a(row, 3) : sum;
+        }
+    return r;
+}
 
 }  // namespace
 
 unsigned long long Transform::GlobalVersion() { return globalVersion; }
 
-const std::vector<Transform*>& Transform::Moved() { return moved; }
-
 void Transform::ClearMoved() {
-    for (Transform* t : moved)
+    for (Transform* t : moved_)
         if (t) t->movedSlot_ = -1;
-    moved.clear();
+    moved_.clear();
 }
 
 Transform::~Transform() {
-    if (movedSlot_ >= 0 && movedSlot_ < static_cast<int>(moved.size()) && moved[movedSlot_] == this)
-        moved[movedSlot_] = nullptr;
+    if (movedSlot_ >= 0 && movedSlot_ < static_cast<int>(moved_.size()) && moved_[movedSlot_] == this)
+        moved_[movedSlot_] = nullptr;
 }
 
 void Transform::MarkDirty() {
@@ -36,8 +45,8 @@ void Transform::MarkDirty() {
     ++version_;
     dirty_ = true;
     if (watchers_ > 0 && movedSlot_ < 0) {
-        movedSlot_ = static_cast<int>(moved.size());
-        moved.push_back(this);
+        movedSlot_ = static_cast<int>(moved_.size());
+        moved_.push_back(this);
     }
     for (Transform* child : children_) child->MarkDirty();
 }
@@ -60,7 +69,7 @@ void Transform::SetLocalScale(Vector3 s) {
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (dirty_) {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        world_ = parent_ ? AffineProduct(parent_->localToWorldMatrix(), local) : local;
         dirty_ = false;
     }
     return world_;

@@ -25,6 +25,9 @@ Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
     return r;
 }
 
+// Exactly equal; Vector3's == allows a tolerance.
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 }  // namespace
 
 unsigned long long Transform::GlobalVersion() { return globalVersion; }
@@ -51,17 +54,24 @@ void Transform::MarkDirty() {
     for (Transform* child : children_) child->MarkDirty();
 }
 
+// Setting the value a transform already has changes nothing, so it leaves every cache valid.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
+    Quaternion normalized = q.normalized();
+    if (normalized.x == localRotation_.x && normalized.y == localRotation_.y && normalized.z == localRotation_.z &&
+        normalized.w == localRotation_.w)
+        return;
+    localRotation_ = normalized;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     MarkDirty();
 }

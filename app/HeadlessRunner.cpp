@@ -73,7 +73,7 @@ int HeadlessRunner::Run() {
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
     RunFolders::Apply(options_);
     // Nothing shows or saves a picture here.
-    RenderSystem::Current()->buildsFrames = false;
+    if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {

@@ -25,6 +25,18 @@ Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
     return r;
 }
 
+// TRS, skipping the rotation for the common pose that is neither turned nor scaled (most blocks):
+// the same matrix, cheaper.
+Matrix4x4 LocalMatrix(Vector3 p, Quaternion q, Vector3 s) {
+    if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f)
+        return Matrix4x4::TRS(p, q, s);
+    Matrix4x4 m;
+    m(0, 3) = p.x;
+    m(1, 3) = p.y;
+    m(2, 3) = p.z;
+    return m;
+}
+
 // Exactly equal; Vector3's == allows a tolerance.
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
@@ -78,7 +90,7 @@ void Transform::SetLocalScale(Vector3 s) {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        Matrix4x4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? AffineProduct(parent_->localToWorldMatrix(), local) : local;
         dirty_ = false;
     }

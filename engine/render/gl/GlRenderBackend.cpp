@@ -57,12 +57,30 @@ void Put(float (&out)[4], Color c) {
 
 }  // namespace
 
+// The programs with the locations of the uniforms set per draw.
 struct GlRenderBackend::Programs {
-    GlProgram lit{"lit", WithFrame(Sources::meshVertex), Sources::meshFragment, "LIT"};
-    GlProgram unlit{"unlit", WithFrame(Sources::meshVertex), Sources::meshFragment};
+    struct MeshProgram {
+        explicit MeshProgram(const char* name, const char* defines = "")
+            : program(name, WithFrame(Sources::meshVertex), Sources::meshFragment, defines),
+              firstInstance(program.Location("uFirstInstance")),
+              verticesPerCopy(program.Location("uVerticesPerCopy")) {}
+        GlProgram program;
+        int firstInstance;
+        int verticesPerCopy;
+    };
+
+    MeshProgram lit{"lit", "LIT"};
+    MeshProgram unlit{"unlit"};
     GlProgram stream{"stream", WithFrame(Sources::streamVertex), Sources::streamFragment};
+    int streamStyle = stream.Location("uStyle");
     GlProgram sky{"sky", WithFrame(Sources::skyVertex), Sources::skyFragment};
+    int skyBands = sky.Location("uBands");
     GlProgram lens{"lens distortion", Sources::fullScreenVertex, Sources::lensFragment};
+    int lensIntensity = lens.Location("uIntensity");
+    int lensAxes = lens.Location("uAxes");
+    int lensCenter = lens.Location("uCenter");
+    int lensScale = lens.Location("uScale");
+    int lensAspect = lens.Location("uAspect");
 };
 
 GlRenderBackend::GlRenderBackend(Output output)
@@ -74,12 +92,14 @@ GlRenderBackend::GlRenderBackend(Output output)
     if (output_ == Output::Offscreen) offscreen_ = std::make_unique<GlRenderTarget>();
     glGenBuffers(1, &frameBlock_);
     glGenVertexArrays(1, &emptyVertexArray_);
-    for (const GlProgram* program : {&programs_->lit, &programs_->unlit}) {
-        program->Use();
-        program->Set("uInstances", instanceTextureUnit);
+    for (const Programs::MeshProgram* mesh : {&programs_->lit, &programs_->unlit}) {
+        mesh->program.Use();
+        GlProgram::Set(mesh->program.Location("uInstances"), instanceTextureUnit);
     }
     programs_->lens.Use();
-    programs_->lens.Set("uSource", lensTextureUnit);
+    GlProgram::Set(programs_->lens.Location("uSource"), lensTextureUnit);
+    programs_->sky.Use();
+    GlProgram::Set(programs_->skyBands, skyBands);
 }
 
 GlRenderBackend::~GlRenderBackend() {
@@ -103,6 +123,9 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     DrawScene(frame);
     if (overlay_) overlay_(frame.camera.projection * frame.camera.view, width_, height_);
     if (throughLens) DrawLens(frame);
+    // Nothing swaps an offscreen picture, and a swap is what waits for the frame: without a
+    // wait the driver queues frame after frame, each holding its orphaned buffers.
+    if (offscreen_) glFinish();
     if (!checkedForErrors_) ReportErrors();
 }
 
@@ -169,15 +192,8 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     // Meshes wind so that cross(b - a, c - a) points outward, which is clockwise on screen.
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
-    if (frame.drawSky) {
-        // The sky covers every pixel, so it stands in for clearing the colour; drawn first
-        // without a depth test it is cheaper than filling in behind the geometry.
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky();
-    } else {
-        glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -186,6 +202,8 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     DrawStreams(frame, true);
 
     glDepthMask(GL_FALSE);
+    // After the opaque scene, at the far plane, so that it shades only the pixels left uncovered.
+    if (frame.drawSky) DrawSky();
     DrawBatches(frame.transparent, frame.opaque.size());
     DrawStreams(frame, false);
     glDepthMask(GL_TRUE);
@@ -194,13 +212,14 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
 }
 
 void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches, std::size_t firstBatchIndex) {
-    const GlProgram* current = nullptr;
+    const Programs::MeshProgram* current = nullptr;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const RenderFrame::Batch& batch = batches[i];
         if (batch.instances.empty() || batch.mesh < 0 || batch.mesh >= static_cast<int>(meshes_.size())) continue;
-        const GlProgram* program = batch.shading == RenderFrame::Shading::Lit ? &programs_->lit : &programs_->unlit;
+        const Programs::MeshProgram* program =
+            batch.shading == RenderFrame::Shading::Lit ? &programs_->lit : &programs_->unlit;
         if (program != current) {
-            program->Use();
+            program->program.Use();
             current = program;
         }
         GlMesh& mesh = *meshes_[static_cast<std::size_t>(batch.mesh)];
@@ -209,8 +228,8 @@ void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches
         else
             glDisable(GL_CULL_FACE);
         SetBlend(batch.blend);
-        program->Set("uFirstInstance", instances_->FirstInstance(firstBatchIndex + i));
-        program->Set("uVerticesPerCopy", mesh.vertexCount());
+        GlProgram::Set(program->firstInstance, instances_->FirstInstance(firstBatchIndex + i));
+        GlProgram::Set(program->verticesPerCopy, mesh.vertexCount());
         auto count = static_cast<int>(batch.instances.size());
         mesh.Draw(count);
         ++stats_.sceneDrawCalls;
@@ -229,7 +248,7 @@ void GlRenderBackend::DrawStreams(const RenderFrame& frame, bool opaque) {
             programs_->stream.Use();
             programInUse = true;
         }
-        programs_->stream.Set("uStyle", static_cast<int>(stream.style));
+        GlProgram::Set(programs_->streamStyle, static_cast<int>(stream.style));
         SetBlend(stream.blend);
         streams_->Draw(i);
         ++stats_.sceneDrawCalls;
@@ -238,11 +257,9 @@ void GlRenderBackend::DrawStreams(const RenderFrame& frame, bool opaque) {
 }
 
 void GlRenderBackend::DrawSky() {
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlend(RenderFrame::Blend::Opaque);
     programs_->sky.Use();
-    programs_->sky.Set("uBands", skyBands);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (skyBands + 1));
     ++stats_.sceneDrawCalls;
@@ -259,15 +276,15 @@ void GlRenderBackend::DrawLens(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     SetBlend(RenderFrame::Blend::Opaque);
     const LensDistortion& lens = frame.lensDistortion;
-    const GlProgram& program = programs_->lens;
-    program.Use();
+    const Programs& programs = *programs_;
+    programs.lens.Use();
     glActiveTexture(GL_TEXTURE0 + lensTextureUnit);
     glBindTexture(GL_TEXTURE_2D, lensSource_->texture());
-    program.Set("uIntensity", Mathf::Clamp(lens.intensity, -1.0f, 1.0f));
-    program.Set("uAxes", Vector2(Mathf::Clamp01(lens.xMultiplier), Mathf::Clamp01(lens.yMultiplier)));
-    program.Set("uCenter", lens.center);
-    program.Set("uScale", Mathf::Max(lens.scale, 0.01f));
-    program.Set("uAspect", static_cast<float>(width_) / static_cast<float>(height_));
+    GlProgram::Set(programs.lensIntensity, Mathf::Clamp(lens.intensity, -1.0f, 1.0f));
+    GlProgram::Set(programs.lensAxes, Vector2(Mathf::Clamp01(lens.xMultiplier), Mathf::Clamp01(lens.yMultiplier)));
+    GlProgram::Set(programs.lensCenter, lens.center);
+    GlProgram::Set(programs.lensScale, Mathf::Max(lens.scale, 0.01f));
+    GlProgram::Set(programs.lensAspect, static_cast<float>(width_) / static_cast<float>(height_));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.effectDrawCalls;

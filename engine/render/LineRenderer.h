@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Gradient.h"
+#include "engine/render/RenderFrameBuilder.h"
 #include "engine/render/Renderer.h"
 
 namespace jorvel {
@@ -40,6 +41,8 @@ class LineRenderer final : public Renderer {
 
 private:
     std::vector<Vector3> positions_;
+    // The drawn points, kept between frames.
+    std::vector<RenderFrameBuilder::LinePoint> line_;
 };
 
 }  // namespace jorvel

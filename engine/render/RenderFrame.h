@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -40,6 +41,9 @@ struct RenderFrame {
         Shading shading = Shading::Lit;
         Blend blend = Blend::Opaque;
         std::vector<Instance> instances;
+        // For a mesh with parts, one mask an instance of the parts to draw (bit i: part i);
+        // empty when every part is drawn.
+        std::vector<std::uint32_t> visibleParts;
     };
 
     struct StreamVertex {

@@ -46,7 +46,11 @@ void RenderFrameBuilder::Begin(const RenderFrame::View& view) {
     cameraRight_ = Vector3(view.view(0, 0), view.view(0, 1), view.view(0, 2)).normalized();
     cameraUp_ = Vector3(view.view(1, 0), view.view(1, 1), view.view(1, 2)).normalized();
     for (RenderFrame::Batch& batch : frame_.opaque) batch.instances.clear();
-    frame_.transparent.clear();
+    while (!frame_.transparent.empty()) {
+        spareTransparent_.push_back(std::move(frame_.transparent.back()));
+        spareTransparent_.back().instances.clear();
+        frame_.transparent.pop_back();
+    }
     for (RenderFrame::Stream& stream : frame_.streams) stream.vertices.clear();
     transparent_.clear();
 }
@@ -85,21 +89,22 @@ void RenderFrameBuilder::AddLine(const std::vector<LinePoint>& points, float das
     RenderFrame::StreamStyle style = dashLength > 0.0f ? RenderFrame::StreamStyle::Dashed : RenderFrame::StreamStyle::Solid;
     AddBand(StreamFor(style, blend), points, 0.0f, dashLength, false);
 
-    std::vector<LinePoint> glowing = points;
+    glowingLine_.assign(points.begin(), points.end());
     bool glows = false;
-    for (LinePoint& point : glowing) {
+    for (LinePoint& point : glowingLine_) {
         point.color = Excess(point.color);
         glows = glows || point.color.r + point.color.g + point.color.b > 0.0f;
     }
     if (glows)
-        AddBand(StreamFor(RenderFrame::StreamStyle::Glow, RenderFrame::Blend::Additive), glowing, lineHaloReach, 0.0f,
-                true);
+        AddBand(StreamFor(RenderFrame::StreamStyle::Glow, RenderFrame::Blend::Additive), glowingLine_, lineHaloReach,
+                0.0f, true);
 }
 
 void RenderFrameBuilder::AddBand(std::vector<RenderFrame::StreamVertex>& stream, const std::vector<LinePoint>& points,
                                  float widen, float uvLength, bool halo) {
     const std::size_t count = points.size();
-    std::vector<Vector3> sides(count);
+    std::vector<Vector3>& sides = bandSides_;
+    sides.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         Vector3 tangent = (points[std::min(i + 1, count - 1)].position - points[i == 0 ? 0 : i - 1].position).normalized();
         Vector3 side = Vector3::Cross(tangent, ToCamera(points[i].position)).normalized();
@@ -118,30 +123,69 @@ void RenderFrameBuilder::AddBand(std::vector<RenderFrame::StreamVertex>& stream,
 }
 
 RenderFrame& RenderFrameBuilder::Finish() {
-    // Nearest first, so that hidden surfaces fail the depth test before they are shaded.
-    Vector3 position = frame_.camera.position, forward = frame_.camera.forward;
-    for (RenderFrame::Batch& batch : frame_.opaque)
-        std::sort(batch.instances.begin(), batch.instances.end(),
-                  [&](const RenderFrame::Instance& a, const RenderFrame::Instance& b) {
-                      return Vector3::Dot(a.model.GetPosition() - position, forward) <
-                             Vector3::Dot(b.model.GetPosition() - position, forward);
-                  });
+    opaqueOrders_.resize(frame_.opaque.size());
+    for (std::size_t i = 0; i < frame_.opaque.size(); ++i) SortNearestFirst(frame_.opaque[i], opaqueOrders_[i]);
+    visibleParts_.Begin(frame_.opaque, meshes_);
+    for (RenderFrame::Batch& batch : frame_.opaque) {
+        bool hasParts = batch.mesh >= 0 && batch.mesh < meshes_.count() && !meshes_.Get(batch.mesh).parts.empty();
+        if (hasParts)
+            visibleParts_.Find(frame_.camera, meshes_.Get(batch.mesh), batch.instances, batch.visibleParts);
+        else
+            batch.visibleParts.clear();
+    }
+
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const PendingTransparent& a, const PendingTransparent& b) { return a.depth > b.depth; });
     for (const PendingTransparent& item : transparent_) {
         bool continues = !frame_.transparent.empty() && frame_.transparent.back().mesh == item.mesh &&
                          frame_.transparent.back().shading == item.shading &&
                          frame_.transparent.back().blend == item.blend;
-        if (!continues) frame_.transparent.push_back({item.mesh, item.shading, item.blend, {}});
-        frame_.transparent.back().instances.push_back(item.instance);
+        RenderFrame::Batch& batch = continues ? frame_.transparent.back()
+                                              : NextTransparentBatch(item.mesh, item.shading, item.blend);
+        batch.instances.push_back(item.instance);
     }
     return frame_;
+}
+
+// Nearest first, so that hidden surfaces fail the depth test before they are shaded. The
+// renderers come in the same order every frame, and a still scene keeps its order: last
+// frame's order is tried first and sorting happens only when it no longer holds.
+void RenderFrameBuilder::SortNearestFirst(RenderFrame::Batch& batch, Order& order) {
+    const std::size_t count = batch.instances.size();
+    depths_.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        depths_[i] = Vector3::Dot(batch.instances[i].model.GetPosition() - frame_.camera.position, frame_.camera.forward);
+    auto nearer = [this](std::uint32_t a, std::uint32_t b) { return depths_[a] < depths_[b]; };
+    if (order.indices.size() != count) {
+        order.indices.resize(count);
+        for (std::size_t i = 0; i < count; ++i) order.indices[i] = static_cast<std::uint32_t>(i);
+    }
+    if (!std::is_sorted(order.indices.begin(), order.indices.end(), nearer))
+        std::sort(order.indices.begin(), order.indices.end(), nearer);
+    sorted_.clear();
+    for (std::uint32_t index : order.indices) sorted_.push_back(batch.instances[index]);
+    batch.instances.swap(sorted_);
+}
+
+RenderFrame::Batch& RenderFrameBuilder::NextTransparentBatch(int mesh, RenderFrame::Shading shading,
+                                                            RenderFrame::Blend blend) {
+    if (spareTransparent_.empty()) {
+        frame_.transparent.push_back({});
+    } else {
+        frame_.transparent.push_back(std::move(spareTransparent_.back()));
+        spareTransparent_.pop_back();
+    }
+    RenderFrame::Batch& batch = frame_.transparent.back();
+    batch.mesh = mesh;
+    batch.shading = shading;
+    batch.blend = blend;
+    return batch;
 }
 
 RenderFrame::Batch& RenderFrameBuilder::OpaqueBatch(int mesh, RenderFrame::Shading shading) {
     for (RenderFrame::Batch& batch : frame_.opaque)
         if (batch.mesh == mesh && batch.shading == shading) return batch;
-    frame_.opaque.push_back({mesh, shading, RenderFrame::Blend::Opaque, {}});
+    frame_.opaque.push_back({mesh, shading, RenderFrame::Blend::Opaque, {}, {}});
     return frame_.opaque.back();
 }
 

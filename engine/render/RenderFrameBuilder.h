@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/VisiblePartFinder.h"
 
 namespace jorvel {
 
@@ -10,9 +11,10 @@ class Material;
 class MeshLibrary;
 
 // Gathers draws into a RenderFrame: opaque instances of the same mesh and shading share one
-// batch, transparent ones are ordered back to front and share a batch while they run
-// consecutively, and whatever is brighter than the glow threshold gets a glow halo. Buffers
-// are kept between frames.
+// batch, ordered nearest first, with the parts of cubes that cannot be seen left out;
+// transparent ones are ordered back to front and share a batch while they run consecutively,
+// and whatever is brighter than the glow threshold gets a glow halo. Buffers are kept between
+// frames.
 class RenderFrameBuilder {
 public:
     // A halo reaches this far beyond the bounding sphere of what glows, in world units.
@@ -58,7 +60,14 @@ private:
         RenderFrame::Instance instance;
     };
 
+    // The order of the batch's instances from the last frame, kept while it still holds.
+    struct Order {
+        std::vector<std::uint32_t> indices;
+    };
+
     RenderFrame::Batch& OpaqueBatch(int mesh, RenderFrame::Shading shading);
+    void SortNearestFirst(RenderFrame::Batch& batch, Order& order);
+    RenderFrame::Batch& NextTransparentBatch(int mesh, RenderFrame::Shading shading, RenderFrame::Blend blend);
     void AddHalo(int mesh, const Matrix4x4& model, Color excess);
     Color Excess(Color color) const;
     Vector3 ToCamera(Vector3 point) const;
@@ -70,6 +79,14 @@ private:
     const MeshLibrary& meshes_;
     RenderFrame frame_;
     std::vector<PendingTransparent> transparent_;
+    std::vector<Order> opaqueOrders_;
+    std::vector<float> depths_;
+    std::vector<RenderFrame::Instance> sorted_;
+    // Batches of earlier frames, kept with their storage for the next transparent ones.
+    std::vector<RenderFrame::Batch> spareTransparent_;
+    VisiblePartFinder visibleParts_;
+    std::vector<LinePoint> glowingLine_;
+    std::vector<Vector3> bandSides_;
     Vector3 cameraRight_;
     Vector3 cameraUp_;
 };

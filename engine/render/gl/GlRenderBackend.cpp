@@ -231,10 +231,14 @@ void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches
         GlProgram::Set(program->firstInstance, instances_->FirstInstance(firstBatchIndex + i));
         GlProgram::Set(program->verticesPerCopy, mesh.vertexCount());
         auto count = static_cast<int>(batch.instances.size());
-        mesh.Draw(count);
+        if (batch.visibleParts.size() == batch.instances.size()) {
+            stats_.triangles += mesh.DrawParts(batch.visibleParts);
+        } else {
+            mesh.Draw(count);
+            stats_.triangles += static_cast<long long>(mesh.triangleCount()) * count;
+        }
         ++stats_.sceneDrawCalls;
         stats_.instances += count;
-        stats_.triangles += static_cast<long long>(mesh.triangleCount()) * count;
     }
 }
 

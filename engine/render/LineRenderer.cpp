@@ -56,7 +56,7 @@ void LineRenderer::Draw(RenderFrameBuilder& builder) {
         point.width = Mathf::LerpUnclamped(startWidth, endWidth, t);
         point.color = colorGradient.Evaluate(t) * tint + emission;
     }
-    builder.AddLine(line_, dashLength, RenderFrameBuilder::BlendOf(material));
+    builder.AddLine(line_, dashLength, RenderFrameBuilder::BlendOf(material), {outlineWidth, outlineColor});
 }
 
 void LineRenderer::Visit(FieldVisitor& visitor) {
@@ -68,6 +68,8 @@ void LineRenderer::Visit(FieldVisitor& visitor) {
     visitor.Field("endWidth", endWidth);
     visitor.Field("colorGradient", colorGradient);
     visitor.Field("dashLength", dashLength);
+    visitor.Field("outlineWidth", outlineWidth);
+    visitor.Field("outlineColor", outlineColor);
 }
 
 }  // namespace jorvel

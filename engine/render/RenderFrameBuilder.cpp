@@ -84,10 +84,22 @@ void RenderFrameBuilder::AddBillboard(std::vector<RenderFrame::StreamVertex>& st
     stream.insert(stream.end(), {a, b, c, a, c, d});
 }
 
-void RenderFrameBuilder::AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend) {
+void RenderFrameBuilder::AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend,
+                                 Outline outline) {
     if (points.size() < 2) return;
     RenderFrame::StreamStyle style = dashLength > 0.0f ? RenderFrame::StreamStyle::Dashed : RenderFrame::StreamStyle::Solid;
-    AddBand(StreamFor(style, blend), points, 0.0f, dashLength, false);
+    std::vector<RenderFrame::StreamVertex>& stream = StreamFor(style, blend);
+    if (outline.width > 0.0f) {
+        // Earlier in the same stream, so drawn first and under the line.
+        outlinedLine_.assign(points.begin(), points.end());
+        for (LinePoint& point : outlinedLine_) {
+            float alpha = point.color.a * outline.color.a;
+            point.color = outline.color;
+            point.color.a = alpha;
+        }
+        AddBand(stream, outlinedLine_, outline.width, dashLength, false);
+    }
+    AddBand(stream, points, 0.0f, dashLength, false);
 
     glowingLine_.assign(points.begin(), points.end());
     bool glows = false;

@@ -44,8 +44,15 @@ public:
     std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend);
     // A camera-facing square of half size `radius` around `centre`, uv spanning 0..1.
     void AddBillboard(std::vector<RenderFrame::StreamVertex>& stream, Vector3 centre, float radius, Color color);
+    // A band of `width` more on either side under a line, of the line's alpha times the colour's.
+    struct Outline {
+        float width;
+        Color color;
+    };
+
     // A band through the points facing the camera, dashed when `dashLength` is above 0.
-    void AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend);
+    void AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend,
+                 Outline outline = {0.0f, Color()});
     // Orders the transparent draws; the frame is ready to render afterwards.
     RenderFrame& Finish();
 
@@ -86,6 +93,7 @@ private:
     std::vector<RenderFrame::Batch> spareTransparent_;
     VisiblePartFinder visibleParts_;
     std::vector<LinePoint> glowingLine_;
+    std::vector<LinePoint> outlinedLine_;
     std::vector<Vector3> bandSides_;
     Vector3 cameraRight_;
     Vector3 cameraUp_;

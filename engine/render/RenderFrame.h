@@ -77,6 +77,9 @@ struct RenderFrame {
     std::vector<Batch> opaque;
     // Already ordered back to front.
     std::vector<Batch> transparent;
+    // Unlit, blended by their colours' alpha over everything else: drawn where something nearer
+    // hides them, and lighter where they are in sight, so that what matters stays findable.
+    std::vector<Batch> silhouettes;
     // Opaque streams are drawn with the opaque meshes, the others after the transparent ones.
     std::vector<Stream> streams;
 

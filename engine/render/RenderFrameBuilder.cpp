@@ -46,6 +46,7 @@ void RenderFrameBuilder::Begin(const RenderFrame::View& view) {
     cameraRight_ = Vector3(view.view(0, 0), view.view(0, 1), view.view(0, 2)).normalized();
     cameraUp_ = Vector3(view.view(1, 0), view.view(1, 1), view.view(1, 2)).normalized();
     for (RenderFrame::Batch& batch : frame_.opaque) batch.instances.clear();
+    for (RenderFrame::Batch& batch : frame_.silhouettes) batch.instances.clear();
     while (!frame_.transparent.empty()) {
         spareTransparent_.push_back(std::move(frame_.transparent.back()));
         spareTransparent_.back().instances.clear();
@@ -66,6 +67,16 @@ void RenderFrameBuilder::AddInstance(int mesh, RenderFrame::Shading shading, Ren
     }
     float depth = Vector3::Dot(model.GetPosition() - frame_.camera.position, frame_.camera.forward);
     transparent_.push_back({depth, mesh, shading, blend, {model, color, emission}});
+}
+
+void RenderFrameBuilder::AddSilhouette(int mesh, const Matrix4x4& model, Color color) {
+    for (RenderFrame::Batch& batch : frame_.silhouettes) {
+        if (batch.mesh != mesh) continue;
+        batch.instances.push_back({model, color, Color::black()});
+        return;
+    }
+    frame_.silhouettes.push_back({mesh, RenderFrame::Shading::Unlit, RenderFrame::Blend::Alpha, {}, {}});
+    frame_.silhouettes.back().instances.push_back({model, color, Color::black()});
 }
 
 std::vector<RenderFrame::StreamVertex>& RenderFrameBuilder::StreamFor(RenderFrame::StreamStyle style,

@@ -40,6 +40,8 @@ public:
     void Begin(const RenderFrame::View& view);
     void AddInstance(int mesh, RenderFrame::Shading shading, RenderFrame::Blend blend, const Matrix4x4& model,
                      Color color, Color emission);
+    // Draws the mesh's silhouette in `color` over whatever hides it (see RenderFrame::silhouettes).
+    void AddSilhouette(int mesh, const Matrix4x4& model, Color color);
     // Appends triangles to the stream of that style and blend.
     std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend);
     // A camera-facing square of half size `radius` around `centre`, uv spanning 0..1.

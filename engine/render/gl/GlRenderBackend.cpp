@@ -114,7 +114,7 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     if (width_ <= 0 || height_ <= 0) return;
     UploadMeshes(meshes);
     UploadFrameBlock(frame);
-    instances_->Upload({&frame.opaque, &frame.transparent});
+    instances_->Upload({&frame.opaque, &frame.transparent, &frame.silhouettes});
     instances_->Bind(instanceTextureUnit);
     streams_->Upload(frame.streams);
 
@@ -206,6 +206,7 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     if (frame.drawSky) DrawSky();
     DrawBatches(frame.transparent, frame.opaque.size());
     DrawStreams(frame, false);
+    DrawSilhouettes(frame);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -240,6 +241,17 @@ void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches
         ++stats_.sceneDrawCalls;
         stats_.instances += count;
     }
+}
+
+void GlRenderBackend::DrawSilhouettes(const RenderFrame& frame) {
+    if (frame.silhouettes.empty()) return;
+    const std::size_t first = frame.opaque.size() + frame.transparent.size();
+    // Where something nearer hid it from the opaque pass...
+    glDepthFunc(GL_GREATER);
+    DrawBatches(frame.silhouettes, first);
+    // ...and where it is in sight, through what was blended over it since.
+    glDepthFunc(GL_LEQUAL);
+    DrawBatches(frame.silhouettes, first);
 }
 
 void GlRenderBackend::DrawStreams(const RenderFrame& frame, bool opaque) {

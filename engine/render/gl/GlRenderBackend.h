@@ -45,6 +45,7 @@ private:
     void DrawScene(const RenderFrame& frame);
     void DrawBatches(const std::vector<RenderFrame::Batch>& batches, std::size_t firstBatchIndex);
     void DrawStreams(const RenderFrame& frame, bool opaque);
+    void DrawSilhouettes(const RenderFrame& frame);
     void DrawSky();
     void DrawLens(const RenderFrame& frame);
     void SetBlend(RenderFrame::Blend blend);

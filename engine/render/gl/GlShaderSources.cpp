@@ -91,7 +91,10 @@ void main() {
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     float rim = grazing * grazing * grazing * 0.08;
 
-    vec3 lit = colour.rgb * (ambient + uLightColor.rgb * diffuse) + uLightColor.rgb * specular +
+    // The 2D view looks square-on at faces the sun may not reach: a fill light from the eye,
+    // strongest where the sun is weakest, keeps every side view as readable as the sunny one.
+    float fill = uCameraForward.w * 0.45 * (1.0 - diffuse) * clamp(dot(normal, toEye), 0.0, 1.0);
+    vec3 lit = colour.rgb * (ambient + uLightColor.rgb * (diffuse + fill)) + uLightColor.rgb * specular +
                (uAmbient.rgb + uLightColor.rgb) * rim;
     vColor = vec4(ToDisplay(lit + emission), colour.a);
 #else

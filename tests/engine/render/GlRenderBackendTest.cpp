@@ -70,5 +70,21 @@ TEST_F(GlRenderBackendTest, OffscreenFramesKeepResidentMemoryFlat) {
     EXPECT_LT(grown, 8 * 1024) << "kilobytes resident after 100 frames: " << before;
 }
 
+TEST_F(GlRenderBackendTest, ASilhouettedCubeShowsThroughWhatHidesItAndOthersDoNot) {
+    AddDaylight();
+    AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 6.0f);
+    auto red = Coloured({0.8f, 0.05f, 0.05f, 1.0f});
+    MeshRenderer& behind = AddBlock({0.0f, 0.0f, 2.0f}, red);
+    AddBlock({0.0f, 0.0f, 0.0f}, Coloured({0.9f, 0.9f, 0.9f, 1.0f}));
+
+    PixelBuffer plain = Draw();
+    EXPECT_LT(At(plain, width / 2, height / 2).r - At(plain, width / 2, height / 2).g, 20)
+        << "the white block in front hides the red one";
+    behind.silhouetteAlpha = 0.5f;
+    PixelBuffer shown = Draw();
+    EXPECT_GT(At(shown, width / 2, height / 2).r - At(shown, width / 2, height / 2).g, 60) << "the red one shows through";
+    EXPECT_EQ(At(shown, 4, 4).sum(), At(plain, 4, 4).sum()) << "and only where it is";
+}
+
 }  // namespace
 }  // namespace jorvel::test

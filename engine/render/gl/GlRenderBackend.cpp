@@ -192,8 +192,16 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     // Meshes wind so that cross(b - a, c - a) points outward, which is clockwise on screen.
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
-    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.drawSky) {
+        // The sky covers every pixel, so it stands in for clearing the colour. Drawn first
+        // without a depth test, software GL fills it on its fast path for plain shaders: that
+        // costs less than shading only the pixels left uncovered at the end with one.
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky();
+    } else {
+        glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -202,8 +210,6 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     DrawStreams(frame, true);
 
     glDepthMask(GL_FALSE);
-    // After the opaque scene, at the far plane, so that it shades only the pixels left uncovered.
-    if (frame.drawSky) DrawSky();
     DrawBatches(frame.transparent, frame.opaque.size());
     DrawStreams(frame, false);
     DrawSilhouettes(frame);
@@ -273,6 +279,7 @@ void GlRenderBackend::DrawStreams(const RenderFrame& frame, bool opaque) {
 }
 
 void GlRenderBackend::DrawSky() {
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlend(RenderFrame::Blend::Opaque);
     programs_->sky.Use();

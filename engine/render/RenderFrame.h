@@ -52,11 +52,13 @@ struct RenderFrame {
         Vector2 uv;  // Dashed: x runs in dash periods along the line; SoftDisc, Glow: 0..1 across
     };
 
-    // Triangles built on the CPU every frame: lines and particles.
+    // Triangles built on the CPU every frame: lines, particles, shadows.
     struct Stream {
         StreamStyle style = StreamStyle::Solid;
         Blend blend = Blend::Alpha;
         std::vector<StreamVertex> vertices;
+        // Blended onto the opaque scene before anything transparent: what lies on surfaces.
+        bool onSurfaces = false;
     };
 
     int width = 1280;
@@ -80,7 +82,8 @@ struct RenderFrame {
     // Unlit, blended by their colours' alpha over everything else: drawn where something nearer
     // hides them, and lighter where they are in sight, so that what matters stays findable.
     std::vector<Batch> silhouettes;
-    // Opaque streams are drawn with the opaque meshes, the others after the transparent ones.
+    // Opaque streams are drawn with the opaque meshes, those on surfaces after them, the others
+    // after the transparent ones.
     std::vector<Stream> streams;
 
     // Colour plus emission above the threshold glows: the builder surrounds such draws with

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ContactShadows.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 
@@ -80,10 +81,10 @@ void RenderFrameBuilder::AddSilhouette(int mesh, const Matrix4x4& model, Color c
 }
 
 std::vector<RenderFrame::StreamVertex>& RenderFrameBuilder::StreamFor(RenderFrame::StreamStyle style,
-                                                                      RenderFrame::Blend blend) {
+                                                                      RenderFrame::Blend blend, bool onSurfaces) {
     for (RenderFrame::Stream& stream : frame_.streams)
-        if (stream.style == style && stream.blend == blend) return stream.vertices;
-    frame_.streams.push_back({style, blend, {}});
+        if (stream.style == style && stream.blend == blend && stream.onSurfaces == onSurfaces) return stream.vertices;
+    frame_.streams.push_back({style, blend, {}, onSurfaces});
     return frame_.streams.back().vertices;
 }
 
@@ -149,6 +150,17 @@ RenderFrame& RenderFrameBuilder::Finish() {
     opaqueOrders_.resize(frame_.opaque.size());
     for (std::size_t i = 0; i < frame_.opaque.size(); ++i) SortNearestFirst(frame_.opaque[i], opaqueOrders_[i]);
     visibleParts_.Begin(frame_.opaque, meshes_);
+    shadowDiscs_.clear();
+    shadowShades_.clear();
+    ContactShadows::Add(frame_.opaque, meshes_, visibleParts_, shadowDiscs_, shadowShades_);
+    if (!shadowDiscs_.empty()) {
+        auto& discs = StreamFor(RenderFrame::StreamStyle::SoftDisc, RenderFrame::Blend::Alpha, true);
+        discs.insert(discs.end(), shadowDiscs_.begin(), shadowDiscs_.end());
+    }
+    if (!shadowShades_.empty()) {
+        auto& shades = StreamFor(RenderFrame::StreamStyle::Solid, RenderFrame::Blend::Alpha, true);
+        shades.insert(shades.end(), shadowShades_.begin(), shadowShades_.end());
+    }
     for (RenderFrame::Batch& batch : frame_.opaque) {
         bool hasParts = batch.mesh >= 0 && batch.mesh < meshes_.count() && !meshes_.Get(batch.mesh).parts.empty();
         if (hasParts)

@@ -11,7 +11,8 @@ class Material;
 class MeshLibrary;
 
 // Gathers draws into a RenderFrame: opaque instances of the same mesh and shading share one
-// batch, ordered nearest first, with the parts of cubes that cannot be seen left out;
+// batch, ordered nearest first, with the parts of cubes that cannot be seen left out and
+// contact shadows under and beside them;
 // transparent ones are ordered back to front and share a batch while they run consecutively,
 // and whatever is brighter than the glow threshold gets a glow halo. Buffers are kept between
 // frames.
@@ -42,8 +43,10 @@ public:
                      Color color, Color emission);
     // Draws the mesh's silhouette in `color` over whatever hides it (see RenderFrame::silhouettes).
     void AddSilhouette(int mesh, const Matrix4x4& model, Color color);
-    // Appends triangles to the stream of that style and blend.
-    std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend);
+    // Appends triangles to the stream of that style and blend, drawn on surfaces (before what is
+    // transparent) or not.
+    std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend,
+                                                      bool onSurfaces = false);
     // A camera-facing square of half size `radius` around `centre`, uv spanning 0..1.
     void AddBillboard(std::vector<RenderFrame::StreamVertex>& stream, Vector3 centre, float radius, Color color);
     // A band of `width` more on either side under a line, of the line's alpha times the colour's.
@@ -96,6 +99,8 @@ private:
     VisiblePartFinder visibleParts_;
     std::vector<LinePoint> glowingLine_;
     std::vector<LinePoint> outlinedLine_;
+    std::vector<RenderFrame::StreamVertex> shadowDiscs_;
+    std::vector<RenderFrame::StreamVertex> shadowShades_;
     std::vector<Vector3> bandSides_;
     Vector3 cameraRight_;
     Vector3 cameraUp_;

@@ -36,6 +36,8 @@ void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, con
     }
 }
 
+bool VisiblePartFinder::Holds(Vector3 position) const { return cubes_.contains(Key(position)); }
+
 // A part is hidden when every cube around it is there: beside the faces it lies on or joins
 // and all around those. Fewer would do to cover it, but the seams between neighbours would
 // then open onto what lies behind: the parts next to a visible part must stay to close them.

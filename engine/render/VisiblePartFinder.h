@@ -25,6 +25,9 @@ public:
     void Find(const RenderFrame::View& view, const Mesh& mesh, const std::vector<RenderFrame::Instance>& instances,
               std::vector<std::uint32_t>& masks) const;
 
+    // Whether a judged cube stands at `position` this frame.
+    bool Holds(Vector3 position) const;
+
     static bool IsOnlyMoved(const Matrix4x4& model);
 
 private:

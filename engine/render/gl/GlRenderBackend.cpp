@@ -103,6 +103,7 @@ GlRenderBackend::GlRenderBackend(Output output)
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
     glDeleteBuffers(1, &frameBlock_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
@@ -123,10 +124,20 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     DrawScene(frame);
     if (overlay_) overlay_(frame.camera.projection * frame.camera.view, width_, height_);
     if (throughLens) DrawLens(frame);
-    // Nothing swaps an offscreen picture, and a swap is what waits for the frame: without a
-    // wait the driver queues frame after frame, each holding its orphaned buffers.
-    if (offscreen_) glFinish();
+    if (offscreen_) WaitForLastFrame();
     if (!checkedForErrors_) ReportErrors();
+}
+
+// Nothing swaps an offscreen picture, and a swap is what makes a driver wait for its frames:
+// without a wait it queues frame after frame, each holding its orphaned buffers. One frame may
+// be drawn while the next is built, as with a window.
+void GlRenderBackend::WaitForLastFrame() {
+    if (lastFrame_) {
+        glClientWaitSync(static_cast<GLsync>(lastFrame_), GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64{1000000000});
+        glDeleteSync(static_cast<GLsync>(lastFrame_));
+    }
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 // Once, after the first frame: a driver that refuses something says so here rather than by a
@@ -207,11 +218,12 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     glDisable(GL_BLEND);
 
     DrawBatches(frame.opaque, 0);
-    DrawStreams(frame, true);
+    DrawStreams(frame, StreamPass::Opaque);
 
     glDepthMask(GL_FALSE);
+    DrawStreams(frame, StreamPass::OnSurfaces);
     DrawBatches(frame.transparent, frame.opaque.size());
-    DrawStreams(frame, false);
+    DrawStreams(frame, StreamPass::Transparent);
     DrawSilhouettes(frame);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -260,12 +272,15 @@ void GlRenderBackend::DrawSilhouettes(const RenderFrame& frame) {
     DrawBatches(frame.silhouettes, first);
 }
 
-void GlRenderBackend::DrawStreams(const RenderFrame& frame, bool opaque) {
+void GlRenderBackend::DrawStreams(const RenderFrame& frame, StreamPass pass) {
     bool programInUse = false;
     glDisable(GL_CULL_FACE);
     for (std::size_t i = 0; i < frame.streams.size(); ++i) {
         const RenderFrame::Stream& stream = frame.streams[i];
-        if (stream.vertices.empty() || (stream.blend == RenderFrame::Blend::Opaque) != opaque) continue;
+        StreamPass its = stream.blend == RenderFrame::Blend::Opaque ? StreamPass::Opaque
+                         : stream.onSurfaces                         ? StreamPass::OnSurfaces
+                                                                     : StreamPass::Transparent;
+        if (stream.vertices.empty() || its != pass) continue;
         if (!programInUse) {
             programs_->stream.Use();
             programInUse = true;

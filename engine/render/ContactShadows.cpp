@@ -41,6 +41,21 @@ void AddShade(std::vector<RenderFrame::StreamVertex>& shades, Vector3 top, Vecto
     shades.insert(shades.end(), {a, b, c, a, c, d});
 }
 
+// An empty cell with cubes on all six sides cannot be seen into: nothing in it needs drawing.
+bool ClosedIn(const VisiblePartFinder& cubes, Vector3 cell) {
+    constexpr Vector3 around[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (Vector3 offset : around)
+        if (!cubes.Holds(cell + offset)) return false;
+    return true;
+}
+
+// The mask bit of the mesh's top face.
+std::uint32_t TopFace(const Mesh& mesh) {
+    for (std::size_t i = 0; i < mesh.parts.size(); ++i)
+        if (mesh.parts[i].normal == Vector3::up()) return 1u << i;
+    return 0;
+}
+
 }  // namespace
 
 void ContactShadows::Add(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes,
@@ -49,7 +64,10 @@ void ContactShadows::Add(const std::vector<RenderFrame::Batch>& opaque, const Me
     constexpr Vector3 sides[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const RenderFrame::Batch& batch : opaque) {
         if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
-        for (const RenderFrame::Instance& instance : batch.instances) {
+        const std::uint32_t top = TopFace(meshes.Get(batch.mesh));
+        const bool masked = batch.visibleParts.size() == batch.instances.size();
+        for (std::size_t i = 0; i < batch.instances.size(); ++i) {
+            const RenderFrame::Instance& instance = batch.instances[i];
             if (!VisiblePartFinder::IsOnlyMoved(instance.model)) continue;
             const Vector3 position = instance.model.GetPosition();
             // A moving cube casts onto the column it is nearest.
@@ -58,6 +76,7 @@ void ContactShadows::Add(const std::vector<RenderFrame::Batch>& opaque, const Me
                 for (int drop = 2; drop <= maxDrop; ++drop) {
                     Vector3 below = cell + Vector3(0, static_cast<float>(-drop), 0);
                     if (!cubes.Holds(below)) continue;
+                    if (ClosedIn(cubes, below + Vector3::up())) break;
                     float surface = below.y + 0.5f;
                     float height = position.y - 0.5f - surface;
                     float fade = 1.0f - height / static_cast<float>(maxDrop);
@@ -65,7 +84,9 @@ void ContactShadows::Add(const std::vector<RenderFrame::Batch>& opaque, const Me
                     break;
                 }
             }
-            if (cubes.Holds(position + Vector3::up())) continue;
+            const Vector3 above = position + Vector3::up();
+            if ((masked && (batch.visibleParts[i] & top) == 0) || cubes.Holds(above) || ClosedIn(cubes, above))
+                continue;
             for (Vector3 side : sides)
                 if (cubes.Holds(position + Vector3::up() + side))
                     AddShade(shades, position + Vector3(0, 0.5f + lift, 0), side);

@@ -11,7 +11,8 @@ class VisiblePartFinder;
 
 // Depth cues without a shadow map: a soft dark disc on the first cube under a cube that
 // floats, fainter and wider the higher it floats, and a shade along the top faces that a cube
-// stands beside, as light reaches corners less. Cubes are those the part finder judges.
+// stands beside, as light reaches corners less, where the top face is drawn. Cubes are those the
+// part finder judges.
 class ContactShadows {
 public:
     static constexpr int maxDrop = 8;

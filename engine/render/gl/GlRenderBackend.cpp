@@ -222,7 +222,12 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
 
     glDepthMask(GL_FALSE);
     DrawStreams(frame, StreamPass::OnSurfaces);
+    // A translucent surface where an opaque one lies (a soft block's shell round a cube in
+    // it) gives way to it instead of fighting it for the depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
     DrawBatches(frame.transparent, frame.opaque.size());
+    glDisable(GL_POLYGON_OFFSET_FILL);
     DrawStreams(frame, StreamPass::Transparent);
     DrawSilhouettes(frame);
     glDepthMask(GL_TRUE);

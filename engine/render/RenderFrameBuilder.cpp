@@ -163,10 +163,12 @@ RenderFrame& RenderFrameBuilder::Finish() {
     }
     for (RenderFrame::Batch& batch : frame_.opaque) {
         bool hasParts = batch.mesh >= 0 && batch.mesh < meshes_.count() && !meshes_.Get(batch.mesh).parts.empty();
-        if (hasParts)
+        if (hasParts) {
             visibleParts_.Find(frame_.camera, meshes_.Get(batch.mesh), batch.instances, batch.visibleParts);
-        else
+            DropUnseen(batch);
+        } else {
             batch.visibleParts.clear();
+        }
     }
 
     std::stable_sort(transparent_.begin(), transparent_.end(),
@@ -200,6 +202,19 @@ void RenderFrameBuilder::SortNearestFirst(RenderFrame::Batch& batch, Order& orde
     sorted_.clear();
     for (std::uint32_t index : order.indices) sorted_.push_back(batch.instances[index]);
     batch.instances.swap(sorted_);
+}
+
+// Cubes with no part to draw leave the batch: a driver shades every vertex of a batch's range.
+void RenderFrameBuilder::DropUnseen(RenderFrame::Batch& batch) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < batch.instances.size(); ++i) {
+        if (batch.visibleParts[i] == 0) continue;
+        batch.instances[kept] = batch.instances[i];
+        batch.visibleParts[kept] = batch.visibleParts[i];
+        ++kept;
+    }
+    batch.instances.resize(kept);
+    batch.visibleParts.resize(kept);
 }
 
 RenderFrame::Batch& RenderFrameBuilder::NextTransparentBatch(int mesh, RenderFrame::Shading shading,

@@ -79,6 +79,7 @@ private:
 
     RenderFrame::Batch& OpaqueBatch(int mesh, RenderFrame::Shading shading);
     void SortNearestFirst(RenderFrame::Batch& batch, Order& order);
+    void DropUnseen(RenderFrame::Batch& batch);
     RenderFrame::Batch& NextTransparentBatch(int mesh, RenderFrame::Shading shading, RenderFrame::Blend blend);
     void AddHalo(int mesh, const Matrix4x4& model, Color excess);
     Color Excess(Color color) const;

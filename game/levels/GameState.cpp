@@ -61,8 +61,8 @@ void GameState::LoadLastGameState() {
     std::optional<std::string> text = Storage::ReadAllText(path);
     if (text && FromJson(*text)) return;
 
-    UnreadableFile::KeepAside(path, "the game starts from a new save file " + path);
-    CreateNewGameStateFile();
+    // Where it cannot move aside, the defaults are not written over it now.
+    if (UnreadableFile::KeepAside(path, "the game starts from a new save file " + path)) CreateNewGameStateFile();
 }
 
 void GameState::CreateNewGameStateFile() {

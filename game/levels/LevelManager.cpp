@@ -16,7 +16,6 @@
 #include "game/levels/GameState.h"
 #include "game/levels/SceneTransitionManager.h"
 #include "game/levels/Settings.h"
-#include "game/levels/WorldTypeManager.h"
 #include "game/services/AchievementTracker.h"
 
 namespace jorvel {
@@ -52,7 +51,8 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
     _sceneTransitionManager = Ref(FindObjectOfType<SceneTransitionManager>());
     if (InputAction* reset = _resetLevelActionReference.Resolve())
-        actions_.emplace_back(reset->performed.Connect([this](const InputAction::CallbackContext&) { ReloadCurrentLevel(); }));
+        actions_.emplace_back(reset->performed.Connect(
+            [this](const InputAction::CallbackContext& context) { ReloadCurrentLevel(context); }));
     // The touch hub belongs to each level scene, while this manager outlives them.
     ListenToTouchReset();
     sceneChanged_ = SceneManager::activeSceneChanged().Connect([this](Scene&, Scene&) { ListenToTouchReset(); });
@@ -212,8 +212,7 @@ bool LevelManager::TransitionRunning() const {
 
 void LevelManager::TransitionToHubOf(const LevelData& level) {
     if (!_sceneTransitionManager) return;
-    _sceneTransitionManager->TransitionToNewScene(
-        WorldTypeManager::GetSceneFromWorldType(level.WorldTypeItExistIn, level.DemoMode), TransitionEvent::LevelAbove);
+    _sceneTransitionManager->TransitionToNewScene(level.WorldTypeAsSceneName(), TransitionEvent::LevelAbove);
 }
 
 void LevelManager::LoadNextLevelOrLevelSelect(bool currentLevelAlreadyCompleted) {
@@ -263,6 +262,8 @@ void LevelManager::LoadLevelFromLevelIndex(int levelIndex) {
 
 void LevelManager::ReloadCurrentLevel() { StartLoadLevelFromCurrentLevelIndex(); }
 
+void LevelManager::ReloadCurrentLevel(const InputAction::CallbackContext&) { ReloadCurrentLevel(); }
+
 void LevelManager::LoadNextLevelDirectly() {
     if (TransitionRunning()) return;
     ++_currentLevelIndex;
@@ -281,11 +282,10 @@ void LevelManager::Continue() {
 }
 
 void LevelManager::UnlockAllLevels() {
-#ifndef NDEBUG
-    // Development builds only: every level lock opens.
+    // Development only: the game has no editor, so the catalogue's debug switch stands for it.
+    if (!EnableLevelDebugShortcuts) return;
     _currentAmountOfNormalLevelsCompleted = 999;
     _currentAmountOfChallengeLevelsCompleted = 999;
-#endif
 }
 
 void LevelManager::Visit(FieldVisitor& visitor) {

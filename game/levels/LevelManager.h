@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/input/InputAction.h"
 #include "engine/input/InputActionReference.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelProgress.h"
@@ -58,6 +59,7 @@ class LevelManager final : public Component {
     void LoadLevelFromLevelIndex(int levelIndex);
     void StartLoadLevelFromCurrentLevelIndex();
     void ReloadCurrentLevel();
+    void ReloadCurrentLevel(const InputAction::CallbackContext& context);
     void Continue();
     void UnlockAllLevels();
 

@@ -183,6 +183,22 @@ TEST(GameState, ChangingTheProfileSavesBeforeAnyListenerHearsOfIt) {
     EXPECT_EQ(&state.ActiveProfile(), &state.ProfileFour());
 }
 
+TEST(GameState, AReplacedProfileKeepsItsListenersAndCopiesNone) {
+    SaveFolder folder;
+    folder.Start();
+    GameState& state = GameState::Instance();
+    int heard = 0;
+    ScopedConnection c = state.ProfileTwo().AudioSettings.OnAudioSettingChanged.Connect([&] { ++heard; });
+    GameProfile replacement = state.ProfileTwo();
+    replacement.AudioSettings.MusicVolume = 0.1f;
+    replacement.AudioSettings.NotifyAudioSettingChanged();
+    EXPECT_EQ(heard, 0) << "a copy has no listeners";
+    state.SetProfileTwo(replacement);
+    state.ProfileTwo().AudioSettings.NotifyAudioSettingChanged();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(state.ProfileTwo().AudioSettings.MusicVolume, 0.1f);
+}
+
 TEST(GameState, AnUnreadableFileIsKeptAsideAndTheGameStartsAfresh) {
     SaveFolder folder;
     const std::string broken = "{\"LastUsedGameProfile\": 2, \"ProfileOne\": {\"AudioSet";

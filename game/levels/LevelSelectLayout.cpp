@@ -112,7 +112,7 @@ void LevelSelectLayout::Awake() {
         const bool counts = !level.IsChallenge && !level.IgnoreFromCompletionData;
         if (Shows(level)) {
             if (shown > 0 && shown % _levelsPerGroup == 0) placeLock(normalBefore);
-            else PlaceCorner(++step);
+            PlaceCorner(++step);
             if (GameObject* block = Place(_levelBlockPrefab, Corner(step) + Vector3::up() * kLevelBlockHeight,
                                           "Level" + level.SceneName))
                 if (auto* levelBlock = block->GetComponent<LevelBlock>()) {

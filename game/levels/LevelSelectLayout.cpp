@@ -118,6 +118,8 @@ void LevelSelectLayout::Awake() {
                 if (auto* levelBlock = block->GetComponent<LevelBlock>()) {
                     levelBlock->_levelToLoad = level.SceneName;
                     levelBlock->_spawnDirection = Vector3::down();
+                    if (levelBlock->_canvasTransform)
+                        levelBlock->_canvasTransform->SetLocalRotation(Quaternion::Euler(0.0f, _labelYaw, 0.0f));
                 }
             ++shown;
             normalThroughLastShown = normalBefore + (counts ? 1 : 0);
@@ -141,6 +143,7 @@ void LevelSelectLayout::Visit(FieldVisitor& visitor) {
     visitor.Field("_levelsForgivenPerLock", _levelsForgivenPerLock);
     visitor.Field("_lockIdPrefix", _lockIdPrefix);
     visitor.Field("_secretId", _secretId);
+    visitor.Field("_labelYaw", _labelYaw);
     visitor.Field("_lockFocusZoom", _lockFocusZoom);
 }
 

@@ -45,6 +45,8 @@ class LevelSelectLayout final : public Component {
     int _levelsForgivenPerLock = 1;
     std::string _lockIdPrefix;
     std::string _secretId;
+    // The levels' names turn this far round, to face the hub's camera.
+    float _labelYaw = 0.0f;
     // The focus boxes before the locks bring the camera this close.
     float _lockFocusZoom = -11.0f;
 

@@ -37,14 +37,15 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
     using TransitionEvent = SceneTransitionManager::TransitionEvent;
 
-    HubGame() {
+    // Without the fixtures the shipped content plays, with its own catalogue.
+    explicit HubGame(bool fixtures = true) {
         std::string pattern = (std::filesystem::temp_directory_path() / "jorvel-hubs-XXXXXX").string();
         folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
         DataFolder::Set(folder_);
         previous_ = Log::SetSink([this](Log::Level level, std::string_view text) {
             (level == Log::Level::Error ? errors : infos).emplace_back(text);
         });
-        Assets::AddContentFolder(JORVEL_FIXTURES_DIR "/hubs");
+        if (fixtures) Assets::AddContentFolder(JORVEL_FIXTURES_DIR "/hubs");
     }
     ~HubGame() {
         Log::SetSink(previous_);

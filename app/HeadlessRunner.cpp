@@ -68,6 +68,7 @@ int HeadlessRunner::Run() {
     EngineOptions engineOptions;
     engineOptions.headless = true;
     engineOptions.seed = options_.seed;
+    engineOptions.contentDir = RunFolders::InstalledContent();
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
     RunFolders::Apply(options_);

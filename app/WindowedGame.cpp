@@ -67,6 +67,7 @@ private:
         EngineOptions engineOptions;
         engineOptions.headless = false;
         engineOptions.seed = options.seed;
+        engineOptions.contentDir = RunFolders::InstalledContent();
         // Screenshots step a manual clock so the same command gives the same picture.
         if (!offscreen) engineOptions.timeSource = std::make_unique<SystemTimeSource>();
         return engineOptions;

@@ -87,8 +87,9 @@ void ActionManager::PerformUndo() {
     OnGoingToPerformUndo.Invoke();
     const std::shared_ptr<PlayerEvent> turn = std::move(PlayerEvents.back());
     PlayerEvents.pop_back();
-    for (const ActionEvent& entry : turn->ActionEvents)
-        if (entry.UndoCallback && entry.Data) entry.UndoCallback(*entry.Data);
+    // Newest first, so that a block changed twice in one turn ends in the state the turn found it in.
+    for (auto entry = turn->ActionEvents.rbegin(); entry != turn->ActionEvents.rend(); ++entry)
+        if (entry->UndoCallback && entry->Data) entry->UndoCallback(*entry->Data);
 }
 
 void ActionManager::PlayUndoEffects() {

@@ -16,7 +16,7 @@ class AudioClip;
 class AudioSource;
 class PlayerEvent;
 
-// The undo history: a stack of turns, replayed newest first, each turn's changes in recording order.
+// The undo history: a stack of turns, replayed newest first, and each turn's changes newest first.
 class ActionManager final : public Component {
     JORVEL_COMPONENT(ActionManager)
 

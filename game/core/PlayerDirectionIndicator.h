@@ -30,6 +30,8 @@ class PlayerDirectionIndicator final : public Component {
     void SetDirection(Vector3 direction);
     void Show();
     void Hide();
+    // A short sideways shake of the line: the move it points along was refused.
+    void Shake();
     Vector3 CurrentPointedDirection() const { return _currentPointedDirection; }
 
     void Visit(FieldVisitor& visitor) override;
@@ -59,7 +61,11 @@ private:
     void SetLineVisible(bool visible);
     void SetSignalVisible(bool visible);
     void PlayDirectionSound();
+    Vector3 ShakeOffset(Vector3 direction) const;
 
+    // Wall clock of the last refused move; negative while no shake plays.
+    double shakeStart_ = -1.0;
+    ScopedConnection moveRefused_;
     ScopedConnection sceneChange_;
 };
 

@@ -282,11 +282,10 @@ void LevelManager::Continue() {
 }
 
 void LevelManager::UnlockAllLevels() {
-#ifndef NDEBUG
-    // Development builds only: every level lock opens.
+    // Development only: the game has no editor, so the catalogue's debug switch stands for it.
+    if (!EnableLevelDebugShortcuts) return;
     _currentAmountOfNormalLevelsCompleted = 999;
     _currentAmountOfChallengeLevelsCompleted = 999;
-#endif
 }
 
 void LevelManager::Visit(FieldVisitor& visitor) {

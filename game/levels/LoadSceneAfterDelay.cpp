@@ -26,7 +26,7 @@ void LoadSceneAfterDelay::Load() {
         Log::Error(name() + " cannot move on to '" + _sceneName + "': there is no scene transition manager");
         return;
     }
-    transitions->TransitionToNewScene(_sceneName, SceneTransitionManager::TransitionEvent::Other);
+    transitions->LoadSceneDirectly(_sceneName, SceneTransitionManager::TransitionEvent::Other);
 }
 
 void LoadSceneAfterDelay::Visit(FieldVisitor& visitor) {

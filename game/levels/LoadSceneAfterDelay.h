@@ -6,8 +6,8 @@
 
 namespace jorvel {
 
-// Moves on to another scene a while after this one started: the steps of the opening chain that
-// only show something and then pass on.
+// Moves on to another scene a while after this one started, at once and without a transition: the
+// steps of the opening chain that only show something and then pass on.
 class LoadSceneAfterDelay final : public Component {
     JORVEL_COMPONENT(LoadSceneAfterDelay)
 

@@ -40,7 +40,8 @@ void PlayerSpawnManager::Start() {
 }
 
 void PlayerSpawnManager::SpawnAtCurrentLevelBlock() {
-    if (!_levelManager) return;
+    // Outside the catalogue there is no level just left; a block naming an unknown level is no match.
+    if (!_levelManager || !_levelManager->CurrentLevel()) return;
     const int current = _levelManager->CurrentLevelIndex();
     for (LevelBlock* block : FindObjectsOfType<LevelBlock>())
         if (block->LevelIndex() == current)

@@ -6,6 +6,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/blocks/BreakableBlock.h"
 #include "game/blocks/MoveableBlock.h"
 #include "game/camera/CameraData.h"
@@ -115,6 +116,22 @@ TEST(ContentScenes, BreakAndPushChainsAPushIntoABreakAndFliesABlockOff) {
     EXPECT_EQ(ContentScene::At("Player"), Vector3(0, 0, 0));
     EXPECT_EQ(ContentScene::At("Pushable"), Vector3(2, 0, 0));
     EXPECT_EQ(breakable._health, 2);
+}
+
+TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
+    ContentScene scene("MovementShowcase");
+    GameObject* tagged = GameObject::FindWithTag("PrimaryGlobalVolume");
+    ASSERT_NE(tagged, nullptr);
+    const PostProcessVolume& volume = *tagged->GetComponent<PostProcessVolume>();
+    scene.Slide("Right");
+    EXPECT_EQ(volume.lensDistortion.intensity, 0.0f);
+    scene.Press("Undo");
+    scene.engine.Advance(0.05);
+    EXPECT_LT(volume.lensDistortion.intensity, -0.1f);
+    EXPECT_LT(volume.colorAdjustments.saturation, -20.0f);
+    scene.engine.Advance(0.6);
+    EXPECT_EQ(volume.lensDistortion.intensity, 0.0f);
+    EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST(Undo, BouncesAreBackInPlaceBeforeAnyEntryIsReplayed) {
     ASSERT_TRUE(a.right.IsPlayingRecoilAnimation());
     ASSERT_NE(PositionOf(a.right), Vector3(5, 0, 0));
     std::vector<Vector3> seen;
-    ActionManager::PlayerEvents.back()->ActionEvents.insert(
-        ActionManager::PlayerEvents.back()->ActionEvents.begin(),
+    // The newest entry is replayed first.
+    ActionManager::PlayerEvents.back()->ActionEvents.push_back(
         ActionEvent{false, [&](ActionData&) { seen = {PositionOf(a.right), PositionOf(a.player)}; },
                     std::make_shared<ActionData>()});
     a.level.Undo();

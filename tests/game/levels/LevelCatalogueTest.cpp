@@ -7,6 +7,9 @@
 #include "engine/platform/Storage.h"
 #include "game/blocks/LevelBlockCompletedEvent.h"
 #include "game/levels/LevelSelectEventQueue.h"
+#include "game/input/TouchInputManager.h"
+#include "game/levels/Settings.h"
+#include "game/services/AchievementTracker.h"
 #include "game/levels/WorldTypeManager.h"
 #include "tests/game/levels/FlowGame.h"
 
@@ -183,6 +186,71 @@ TEST(LevelCatalogue, ASceneTheGameDoesNotHaveIsRefusedAndLaterNavigationStillWor
     levels.LoadLevelFromLevelIndex(2);
     game.FinishTransition();
     EXPECT_EQ(FlowGame::ActiveScene(), "LevelC");
+}
+
+TEST(LevelCatalogue, CompletionsReachTheAchievementTracker) {
+    FlowGame game;
+    ASSERT_TRUE(game.Load("LevelA"));
+    LevelManager& levels = FlowGame::Levels();
+    LevelData tower;
+    tower.SceneName = "LightTower";
+    LevelData hill;
+    hill.SceneName = "Hill";
+    levels._levels = {tower, hill};
+    LocalAchievementStore& store = AchievementTracker::Instance()->Store();
+
+    levels._currentLevelIndex = 0;
+    levels.MarkCurrentLevelCompleted();
+    EXPECT_TRUE(store.IsUnlocked(AchievementTracker::NormalGameKey));
+    EXPECT_FALSE(store.IsUnlocked(AchievementTracker::WinterNormalKey));
+    levels._currentLevelIndex = 1;
+    levels.MarkCurrentLevelCompleted();
+    EXPECT_TRUE(store.IsUnlocked(AchievementTracker::WinterNormalKey)) << "every Mountain level done";
+    EXPECT_FALSE(store.IsUnlocked(AchievementTracker::SummerNormalKey)) << "a world without levels earns nothing";
+}
+
+TEST(LevelCatalogue, TheDemoEditionPlaysTheDemoListAndReturnsToTheDemoHub) {
+    FlowGame game;
+    ASSERT_TRUE(game.Load("LevelA"));
+    LevelManager& levels = FlowGame::Levels();
+    LevelData demo;
+    demo.SceneName = "LevelB";
+    demo.DemoMode = true;
+    demo.WorldTypeItExistIn = WorldType::Desert;
+    levels._demoLevels = {demo};
+    levels._globalSettings = std::make_shared<Settings>();
+    levels._globalSettings->DemoMode = true;
+    ASSERT_EQ(levels.Levels().size(), 1u);
+    EXPECT_EQ(levels.Levels()[0].WorldTypeAsSceneName(), "LevelSelectDemo");
+    levels._globalSettings.reset();
+    EXPECT_EQ(levels.Levels().size(), 5u) << "no settings: the full list";
+}
+
+TEST(LevelCatalogue, TheTouchResetReloadsTheLevelInEveryScene) {
+    FlowGame game;
+    ASSERT_TRUE(game.Load("SpawnHub"));
+    LevelManager& levels = FlowGame::Levels();
+    levels._currentLevelIndex = 0;
+    // Each scene has a touch hub of its own; the catalogue outlives them.
+    FlowGame::Transitions().TransitionToNewScene("Portal", TransitionEvent::Other);
+    game.FinishTransition();
+    Announcements announced(FlowGame::Transitions());
+    ASSERT_NE(TouchInputManager::Instance(), nullptr);
+    TouchInputManager::Instance()->OnResetLevelRequest();
+    ASSERT_EQ(announced.seen.size(), 1u);
+    EXPECT_EQ(announced.seen[0].first, "LevelA");
+}
+
+TEST(LevelCatalogue, UnlockingEveryLevelNeedsTheDebugSwitch) {
+    FlowGame game;
+    ASSERT_TRUE(game.Load("LevelA"));
+    LevelManager& levels = FlowGame::Levels();
+    levels.UnlockAllLevels();
+    EXPECT_EQ(levels.CurrentAmountOfNormalLevelsCompleted(), 0);
+    levels.EnableLevelDebugShortcuts = true;
+    levels.UnlockAllLevels();
+    EXPECT_EQ(levels.CurrentAmountOfNormalLevelsCompleted(), 999);
+    EXPECT_EQ(levels.CurrentAmountOfChallengeLevelsCompleted(), 999);
 }
 
 TEST(LevelSelectEventQueue, FirstItemOfTypeLooksOnlyAtTheHead) {

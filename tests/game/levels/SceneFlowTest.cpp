@@ -121,6 +121,7 @@ struct SpawnCase {
     const char* name;
     TransitionEvent event;
     Vector3 player;
+    int currentLevel = 1;
 };
 
 class PlayerSpawn : public ::testing::TestWithParam<SpawnCase> {};
@@ -129,13 +130,13 @@ TEST_P(PlayerSpawn, PlacesThePlayerAsTheLastTransitionSays) {
     const SpawnCase& c = GetParam();
     FlowGame game;
     ASSERT_TRUE(game.Load("LevelA"));
-    FlowGame::Levels()._currentLevelIndex = 1;
+    FlowGame::Levels()._currentLevelIndex = c.currentLevel;
     FlowGame::Transitions().TransitionToNewScene("SpawnHub", c.event);
     game.FinishTransition();
     game.Advance(3.0);
     Player& player = *FindObjectOfType<Player>();
     EXPECT_EQ(player.transform().position(), c.player);
-    if (c.event == TransitionEvent::LevelAbove) {
+    if (c.event == TransitionEvent::LevelAbove && c.currentLevel == 1) {
         EXPECT_EQ(GameObject::Find("Companion")->transform().position(), Vector3(4, 1, -1))
             << "extra objects are put beside the block with the player";
         PlayerMovementManager& movement = *player.MovementManager();
@@ -149,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpawnCase{"BesideTheLevelBlock", TransitionEvent::LevelAbove, {4, 1, -4}},
                       SpawnCase{"FallsFromAbove", TransitionEvent::LevelSelectBelow, {0, 1, 0}},
                       SpawnCase{"RisesFromBelow", TransitionEvent::LevelSelectAbove, {0, -1, 0}},
-                      SpawnCase{"StaysWhereTheSceneHasIt", TransitionEvent::Other, {2, 1, 0}}),
+                      SpawnCase{"StaysWhereTheSceneHasIt", TransitionEvent::Other, {2, 1, 0}},
+                      SpawnCase{"NoCurrentLevelNoBlock", TransitionEvent::LevelAbove, {2, 1, 0}, -1}),
     [](const ::testing::TestParamInfo<SpawnCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

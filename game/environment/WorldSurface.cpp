@@ -1,5 +1,7 @@
 #include "game/environment/WorldSurface.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/environment/ModelRandomizer.h"
@@ -22,10 +24,14 @@ void WorldSurface::Start() {
         case WorldType::Ascend:
         case WorldType::Other: surface.ShowGenericModels(); break;
     }
+    if (!_blockModelRenderer)
+        if (Transform* parent = transform().parent()) _blockModelRenderer = parent->gameObject().GetComponent<Renderer>();
+    if (_blockModelRenderer) _blockModelRenderer->SetEnabled(false);
 }
 
 void WorldSurface::Visit(FieldVisitor& visitor) {
     visitor.Field("_modelRandomizer", _modelRandomizer);
+    visitor.Field("_blockModelRenderer", _blockModelRenderer);
     visitor.Field("_minHeightForSurfaceToBeShown", _minHeightForSurfaceToBeShown);
 }
 

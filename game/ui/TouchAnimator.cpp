@@ -5,6 +5,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace jorvel {
@@ -24,6 +25,8 @@ void TouchAnimator::Start() {
 }
 
 TouchAnimator::Stroke TouchAnimator::StrokeOf(Transform& transform, Vector3 movement, Vector3 scale, float roll) {
+    // A rect transform places its object lazily; reading its position settles it first.
+    if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) rect->anchoredPosition();
     const Pose rest{transform.localPosition(), transform.localScale(), transform.localEulerAngles()};
     return {&transform, rest, {rest.position + movement, rest.scale + scale, rest.euler + Vector3(0.0f, 0.0f, roll)}};
 }

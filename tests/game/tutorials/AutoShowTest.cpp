@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/serialize/Prefab.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/TouchAnimator.h"
 #include "game/ui/TutorialUIAutoShowLocation.h"
@@ -81,6 +86,29 @@ TEST(TouchHint, StrokesOutAndBackAndShowsItsCaptionOnceAPeriodInStep) {
         level.Advance(0.5);
         EXPECT_NEAR(fingerX(), 10.0f, 2.0f) << "back where it started";
     }
+}
+
+TEST(TouchHint, AFingerOnACanvasStrokesFromWhereItsLayoutPutsIt) {
+    TutorialLevel level;
+    // Loaded as content is, so the layout has not placed the finger yet when the hint starts.
+    const Prefab hint(std::make_shared<Json>(Json::parse(R"({
+        "name": "Overlay",
+        "components": [ { "type": "Canvas" }, { "type": "RectTransform" },
+            { "type": "TouchAnimator", "TouchImage": "./Finger", "TouchImageOffsetMovement": [140, 0, 0],
+              "AlwaysShowText": true } ],
+        "children": [ { "name": "Finger", "components": [
+            { "type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [-70, 90],
+              "sizeDelta": [56, 56] },
+            { "type": "Image" } ] } ]
+    })")), "test hint", "Overlay");
+    GameObject& overlay = Instantiate(hint);
+    RectTransform& rect = *overlay.transform().children().front()->gameObject().GetComponent<RectTransform>();
+    level.Begin();
+    level.Advance(2.0);  // a whole forward and return stroke
+    EXPECT_NEAR(rect.anchoredPosition().x, -70.0f, 1.0f);
+    EXPECT_NEAR(rect.anchoredPosition().y, 90.0f, 1e-3f);
+    level.Advance(1.0);
+    EXPECT_NEAR(rect.anchoredPosition().x, 70.0f, 1.0f);
 }
 
 }  // namespace

@@ -47,6 +47,16 @@ public:
         Press("Move");
         Settle();
     }
+    // The first level's walkthrough holds the cube until the camera has been turned and zoomed and a
+    // direction chosen.
+    void PassWalkthrough() {
+        InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
+        engine.Advance(0.6);
+        InputSystem::Instance().SimulateAction("CameraZoom", {0.01f, 0.0f});
+        engine.Advance(2.1);
+        Press("Left");
+        engine.Advance(0.7);
+    }
     static Vector3 At(const char* object) { return GameObject::Find(object)->transform().position(); }
 
     static constexpr double kFrame = 1.0 / 60.0;
@@ -75,6 +85,7 @@ TEST(ContentScenes, EveryShowcaseLoadsCleanAndHasItsLevelSystems) {
 
 TEST(ContentScenes, MovementShowcaseSlidesAgainstFacesIntoSoftBlocksAndUndoesInOrder) {
     ContentScene scene("MovementShowcase");
+    scene.PassWalkthrough();
     const std::pair<const char*, Vector3> slides[] = {
         {"Right", {4, 0, 0}}, {"Forward", {4, 0, 4}}, {"Left", {1, 0, 4}}, {"Back", {1, 0, 1}}};
     std::vector<Vector3> path{{0, 0, 0}};
@@ -123,6 +134,7 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     GameObject* tagged = GameObject::FindWithTag("PrimaryGlobalVolume");
     ASSERT_NE(tagged, nullptr);
     const PostProcessVolume& volume = *tagged->GetComponent<PostProcessVolume>();
+    scene.PassWalkthrough();
     scene.Slide("Right");
     EXPECT_EQ(volume.lensDistortion.intensity, 0.0f);
     scene.Press("Undo");

@@ -10,8 +10,8 @@ namespace jorvel {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    // A scene name, or a path to a .json file. The showcase opens until the start chain exists.
-    std::string scene = "Showcase";
+    // A scene name, or a path to a .json file; none starts the run chain at its first scene.
+    std::string scene;
     std::string script;          // a file, or "-" for standard input; none runs the first frame only
     unsigned int seed = 0;
     double fps = 60.0;

@@ -75,7 +75,7 @@ int HeadlessRunner::Run() {
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {
-        Log::Error("The headless run stops: the scene '" + options_.scene + "' did not load");
+        Log::Error("The headless run stops: the scene '" + scene.value_or(options_.scene) + "' did not load");
         return 1;
     }
     StepFrames(engine, 1);

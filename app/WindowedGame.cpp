@@ -44,7 +44,7 @@ public:
     bool LoadStartScene(const std::string& argument) {
         std::optional<std::string> scene = StartScene::Resolve(argument);
         if (scene && engine_.scenes().LoadNow(*scene)) return true;
-        Log::Error("The game stops: the scene '" + argument + "' did not load");
+        Log::Error("The game stops: the scene '" + scene.value_or(argument) + "' did not load");
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
@@ -38,6 +39,7 @@ void ActionManager::Visit(FieldVisitor& visitor) {
     visitor.Field("_reverseEffectAnimator", _reverseEffectAnimator);
     visitor.Field("_audioSource", _audioSource);
     visitor.Field("_reverseSound", _reverseSound);
+    visitor.Field("_sceneTransitionManager", _sceneTransitionManager);
     VisitRecords(visitor, "PlayerEvents", PlayerEvents);
 }
 
@@ -52,15 +54,27 @@ void ActionManager::Awake() {
 void ActionManager::Start() {
     if (instance_.get() != this) return;
     PlayerEvents.clear();
+    _sceneTransitionManager = Ref(FindObjectOfType<SceneTransitionManager>());
     if (InputAction* undo = _undoInput.Resolve())
         undoInput_ = undo->performed.Connect([this](const InputAction::CallbackContext&) { PerformUndo(); });
     if (TouchInputManager* touch = TouchInputManager::Instance())
         touchUndo_ = touch->OnUndoInput.Connect([this] { PerformUndo(); });
+    if (_sceneTransitionManager)
+        sceneChange_ = _sceneTransitionManager->OnGoingToLoadNewScene.Connect(
+            [this](const std::string& sceneName, SceneTransitionManager::TransitionEvent transitionEvent) {
+                CleanupForNextScene(sceneName, transitionEvent);
+            });
+}
+
+void ActionManager::CleanupForNextScene(const std::string&, SceneTransitionManager::TransitionEvent) {
+    PlayerEvents.clear();
+    undoInput_.Disconnect();
 }
 
 void ActionManager::OnDestroy() {
     undoInput_.Disconnect();
     touchUndo_.Disconnect();
+    sceneChange_.Disconnect();
 }
 
 void ActionManager::AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/input/InputActionReference.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel {
 
@@ -26,6 +28,8 @@ class ActionManager final : public Component {
 
     static void AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd);
     void PerformUndo();
+    // The history never spans scenes: emptied when a scene change is announced.
+    void CleanupForNextScene(const std::string& sceneName, SceneTransitionManager::TransitionEvent transitionEvent);
 
     void Visit(FieldVisitor& visitor) override;
 
@@ -33,6 +37,7 @@ class ActionManager final : public Component {
     Ref<Animator> _reverseEffectAnimator;
     Ref<AudioSource> _audioSource;
     std::shared_ptr<AudioClip> _reverseSound;
+    Ref<jorvel::SceneTransitionManager> _sceneTransitionManager;
 
 protected:
     void Awake() override;
@@ -46,6 +51,7 @@ private:
     static const bool resetRegistered_;
     ScopedConnection undoInput_;
     ScopedConnection touchUndo_;
+    ScopedConnection sceneChange_;
 };
 
 }  // namespace jorvel

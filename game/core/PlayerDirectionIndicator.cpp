@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
@@ -12,6 +13,7 @@
 #include "game/core/BlockBase.h"
 #include "game/core/LandableFinder.h"
 #include "game/core/PlayerMovementManager.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel {
 
@@ -55,6 +57,10 @@ void PlayerDirectionIndicator::Hide() {
 }
 
 void PlayerDirectionIndicator::Start() {
+    _sceneTransitionManager = Ref(FindObjectOfType<SceneTransitionManager>());
+    if (_sceneTransitionManager)
+        sceneChange_ = _sceneTransitionManager->OnGoingToLoadNewScene.Connect(
+            [this](const std::string&, SceneTransitionManager::TransitionEvent) { Hide(); });
     if (_dottedLine) {
         _dottedLine->material();
         _dottedLineMaterial = _dottedLine->sharedMaterial();
@@ -79,6 +85,8 @@ Vector3 PlayerDirectionIndicator::ShakeOffset(Vector3 direction) const {
     const float fade = 1.0f - t / static_cast<float>(kShakeSeconds);
     return across * (kShakeAmplitude * fade * Mathf::Sin(2.0f * Mathf::PI * kShakeSwingsPerSecond * t));
 }
+
+void PlayerDirectionIndicator::OnDestroy() { sceneChange_.Disconnect(); }
 
 void PlayerDirectionIndicator::LateUpdate() {
     if (!IsZero(_currentPointedDirection)) PointAt(_currentPointedDirection);
@@ -156,6 +164,7 @@ void PlayerDirectionIndicator::Visit(FieldVisitor& visitor) {
     visitor.Field("_currentPointedDirection", _currentPointedDirection);
     visitor.Field("_dottedLineMaterial", _dottedLineMaterial);
     visitor.Field("_audioSource", _audioSource);
+    visitor.Field("_sceneTransitionManager", _sceneTransitionManager);
     visitor.Field("_isActive", _isActive);
 }
 

@@ -15,6 +15,7 @@ class AudioSource;
 class LineRenderer;
 class Material;
 class PlayerMovementManager;
+class SceneTransitionManager;
 
 // Shows where the player would go: a dotted line from its face to the block it would hit, green
 // when that block can be landed on and red when not, a signal on the struck face, and a short
@@ -44,11 +45,13 @@ class PlayerDirectionIndicator final : public Component {
     Vector3 _currentPointedDirection;
     std::shared_ptr<Material> _dottedLineMaterial;
     Ref<AudioSource> _audioSource;
+    Ref<SceneTransitionManager> _sceneTransitionManager;
     bool _isActive = true;
 
 protected:
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void PointAt(Vector3 direction);
@@ -63,6 +66,7 @@ private:
     // Wall clock of the last refused move; negative while no shake plays.
     double shakeStart_ = -1.0;
     ScopedConnection moveRefused_;
+    ScopedConnection sceneChange_;
 };
 
 }  // namespace jorvel

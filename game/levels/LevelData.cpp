@@ -1,8 +1,13 @@
 #include "game/levels/LevelData.h"
 
 #include "engine/serialize/FieldVisitor.h"
+#include "game/levels/WorldTypeManager.h"
 
 namespace jorvel {
+
+std::string LevelData::WorldTypeAsSceneName() const {
+    return WorldTypeManager::GetSceneFromWorldType(WorldTypeItExistIn, DemoMode);
+}
 
 void LevelData::Visit(FieldVisitor& visitor) {
     visitor.Field("SceneName", SceneName);

@@ -20,6 +20,8 @@ struct LevelData {
     bool DemoMode = false;
 
     bool Equals(const LevelData& other) const { return SceneName == other.SceneName; }
+    // The hub scene of the level's world.
+    std::string WorldTypeAsSceneName() const;
 
     void Visit(FieldVisitor& visitor);
 };

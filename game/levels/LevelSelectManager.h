@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace jorvel {
+
+// One per hub scene: counts the completion ticks played in this visit, so that each sounds higher.
+// Leaving the hub drops whatever the queue still holds.
+class LevelSelectManager final : public Component {
+    JORVEL_COMPONENT(LevelSelectManager)
+
+    void Visit(FieldVisitor& visitor) override;
+
+    int NumberOfCompletedLevels = 0;
+
+protected:
+    void OnDestroy() override;
+};
+
+}  // namespace jorvel

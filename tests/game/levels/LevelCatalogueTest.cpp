@@ -7,6 +7,7 @@
 #include "engine/platform/Storage.h"
 #include "game/blocks/LevelBlockCompletedEvent.h"
 #include "game/levels/LevelSelectEventQueue.h"
+#include "game/input/TouchInputManager.h"
 #include "game/levels/Settings.h"
 #include "game/services/AchievementTracker.h"
 #include "game/levels/WorldTypeManager.h"
@@ -223,6 +224,21 @@ TEST(LevelCatalogue, TheDemoEditionPlaysTheDemoListAndReturnsToTheDemoHub) {
     EXPECT_EQ(levels.Levels()[0].WorldTypeAsSceneName(), "LevelSelectDemo");
     levels._globalSettings.reset();
     EXPECT_EQ(levels.Levels().size(), 5u) << "no settings: the full list";
+}
+
+TEST(LevelCatalogue, TheTouchResetReloadsTheLevelInEveryScene) {
+    FlowGame game;
+    ASSERT_TRUE(game.Load("SpawnHub"));
+    LevelManager& levels = FlowGame::Levels();
+    levels._currentLevelIndex = 0;
+    // Each scene has a touch hub of its own; the catalogue outlives them.
+    FlowGame::Transitions().TransitionToNewScene("Portal", TransitionEvent::Other);
+    game.FinishTransition();
+    Announcements announced(FlowGame::Transitions());
+    ASSERT_NE(TouchInputManager::Instance(), nullptr);
+    TouchInputManager::Instance()->OnResetLevelRequest();
+    ASSERT_EQ(announced.seen.size(), 1u);
+    EXPECT_EQ(announced.seen[0].first, "LevelA");
 }
 
 TEST(LevelCatalogue, UnlockingEveryLevelNeedsTheDebugSwitch) {

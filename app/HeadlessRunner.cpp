@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TimeSource.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/StateDump.h"
@@ -71,6 +72,7 @@ int HeadlessRunner::Run() {
     engineOptions.contentDir = RunFolders::InstalledContent();
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
+    Display::SimulateResolutions(options_.displayModes);
     RunFolders::Apply(options_);
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TimeSource.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/serialize/Asset.h"
@@ -79,6 +80,7 @@ int HeadlessRunner::Run() {
     engineOptions.contentDir = RunFolders::InstalledContent();
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
+    Display::SimulateResolutions(options_.displayModes);
     RunFolders::Apply(options_);
     if (!options_.audioOut.empty()) {
         recorder_ = LoopbackRecorder::Attach(*engine.FindSystem<Audio>());

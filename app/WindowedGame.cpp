@@ -139,8 +139,6 @@ int WindowedGame::Run(const CommandLine& options) {
                     window.SetFullScreen(!window.isFullScreen());
                     continue;
                 }
-                // Until the menus exist, Escape leaves the game.
-                if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
                 InputSystem::Instance().HandleSdlEvent(event);
             }
             session.SyncScreen(window.drawableWidth(), window.drawableHeight());

@@ -34,7 +34,7 @@ const char* CommandLine::Usage() {
     return "usage: jorvel [--scene NAME|FILE] [--data-dir DIR]\n"
            "       jorvel --screenshot OUT.png [--frames N] [--scene NAME|FILE] [--script FILE]\n"
            "       jorvel --headless [--scene NAME|FILE] [--script FILE|-] [--seed N] [--fps 60]\n"
-           "              [--screen WxH[@DPI]] [--data-dir DIR] [--content-dir DIR]\n";
+           "              [--screen WxH[@DPI]] [--data-dir DIR] [--content-dir DIR] [--audio-out FILE.wav]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -57,7 +57,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--scene" || option == "--script" || option == "--data-dir" ||
-                   option == "--content-dir" || option == "--screenshot") {
+                   option == "--content-dir" || option == "--screenshot" || option == "--audio-out") {
             const char* text = value();
             if (!text) return std::nullopt;
             if (!*text) return invalid(text);
@@ -65,6 +65,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             else if (option == "--script") options.script = text;
             else if (option == "--data-dir") options.dataDir = text;
             else if (option == "--content-dir") options.contentDirs.push_back(text);
+            else if (option == "--audio-out") options.audioOut = text;
             else options.screenshot = text;
         } else if (option == "--seed") {
             const char* text = value();

@@ -21,6 +21,8 @@ struct CommandLine {
     std::string dataDir;
     std::vector<std::string> contentDirs;
     std::string screenshot;
+    // Headless runs: the mix through a loopback device, written to this WAV file at the end.
+    std::string audioOut;
     int frames = 1;
 
     // Null after writing the fault into error.

@@ -9,6 +9,8 @@
 
 #include "app/RunFolders.h"
 #include "app/StartScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/LoopbackRecorder.h"
 #include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,8 @@ bool ToInteger(const std::string& text, long long& out) {
 
 HeadlessRunner::HeadlessRunner(const CommandLine& options) : options_(options) {}
 
+HeadlessRunner::~HeadlessRunner() = default;
+
 bool HeadlessRunner::Fail(const std::string& message) const {
     Log::Error("script line " + std::to_string(lineNumber_) + ": " + message);
     return false;
@@ -72,6 +76,13 @@ int HeadlessRunner::Run() {
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
     RunFolders::Apply(options_);
+    if (!options_.audioOut.empty()) {
+        recorder_ = LoopbackRecorder::Attach(*engine.FindSystem<Audio>());
+        if (!recorder_) {
+            Log::Error("Cannot record the sound: OpenAL Soft offers no loopback device");
+            return 1;
+        }
+    }
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {
@@ -80,8 +91,16 @@ int HeadlessRunner::Run() {
     }
     StepFrames(engine, 1);
 
-    if (options_.script.empty()) return 0;
-    return RunScript(engine, options_.script == "-" ? std::cin : file);
+    const int result = options_.script.empty() ? 0 : RunScript(engine, options_.script == "-" ? std::cin : file);
+    return WriteRecording() ? result : 1;
+}
+
+bool HeadlessRunner::WriteRecording() const {
+    if (!recorder_) return true;
+    std::string error;
+    if (recorder_->Write(options_.audioOut, error)) return true;
+    Log::Error("Cannot write the sound to '" + options_.audioOut + "': " + error);
+    return false;
 }
 
 int HeadlessRunner::RunScript(Engine& engine, std::istream& script) {
@@ -121,7 +140,7 @@ bool HeadlessRunner::Execute(Engine& engine, const Words& words) {
     if (command == "step") {
         if (arguments != 1 || !ToNumber(words[1], number) || number < 0.0)
             return Fail("usage: step SECONDS (a number of seconds, not negative)");
-        engine.Advance(number, options_.fps);
+        Advance(engine, number);
         return true;
     }
     if (command == "frames") {
@@ -158,7 +177,7 @@ bool HeadlessRunner::Hold(Engine& engine, const Words& words) {
     if (seconds < 0.0) return Fail("hold needs a duration that is not negative");
     Vector2 value(static_cast<float>(values[0]), withY ? static_cast<float>(values[1]) : 0.0f);
     if (!input_.Hold(words[1], value)) return Fail("unknown action '" + words[1] + "'");
-    engine.Advance(seconds, options_.fps);
+    Advance(engine, seconds);
     input_.Release(words[1]);
     return true;
 }
@@ -183,7 +202,7 @@ void HeadlessRunner::Settle(Engine& engine, double maximum) {
     double frame = 1.0 / options_.fps;
     int quietFrames = 0;
     for (double elapsed = 0.0; quietFrames < kQuietFramesToSettle && elapsed < maximum - 1e-9; elapsed += frame) {
-        engine.Step(frame);
+        StepFrames(engine, 1);
         quietFrames = Activity::IsBusy() ? 0 : quietFrames + 1;
     }
 }
@@ -196,8 +215,17 @@ bool HeadlessRunner::Load(Engine& engine, const std::string& argument) {
     return true;
 }
 
+void HeadlessRunner::Advance(Engine& engine, double seconds) {
+    const double frame = 1.0 / options_.fps;
+    // Tolerance keeps 1.0 s at 60 fps from needing a 61st frame through rounding.
+    for (double t = 0.0; t < seconds - 1e-9; t += frame) StepFrames(engine, 1);
+}
+
 void HeadlessRunner::StepFrames(Engine& engine, long long frames) {
-    for (long long i = 0; i < frames; ++i) engine.Step(1.0 / options_.fps);
+    for (long long i = 0; i < frames; ++i) {
+        engine.Step(1.0 / options_.fps);
+        if (recorder_) recorder_->Capture(1.0 / options_.fps);
+    }
 }
 
 }  // namespace jorvel

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   libbullet-dev
+  abcmidi fluidsynth fluid-soundfont-gm
 )
 
 missing=()

@@ -36,6 +36,7 @@ void GlitchBlock::Visit(FieldVisitor& visitor) {
     visitor.Field("_colorAdjustments", _colorAdjustments);
     visitor.Field("_actionManager", _actionManager);
     visitor.Field("_cameraShake", _cameraShake);
+    visitor.Field("_glitchColorGrade", _glitchColorGrade);
 }
 
 void GlitchBlock::Start() {
@@ -98,6 +99,15 @@ ColorAdjustments* GlitchBlock::ColorAdjustmentsOverride() const {
     return _colorAdjustments ? &_colorAdjustments->colorAdjustments : nullptr;
 }
 
+ColorAdjustments GlitchBlock::GlitchGrade() {
+    ColorAdjustments grade;
+    grade.active = true;
+    grade.hueShift = 150.0f;
+    grade.saturation = 40.0f;
+    grade.contrast = 35.0f;
+    return grade;
+}
+
 void GlitchBlock::PlayCollideGlitchEffects() {
     if (_collideAudioSource) {
         const std::shared_ptr<AudioClip>& clip = _collideAudioSource->clip();
@@ -105,11 +115,16 @@ void GlitchBlock::PlayCollideGlitchEffects() {
         _collideAudioSource->SetTime(Random::Range(0.0f, latestStart));
         _collideAudioSource->Play();
     }
-    if (ColorAdjustments* adjustments = ColorAdjustmentsOverride()) adjustments->active = true;
+    if (ColorAdjustments* adjustments = ColorAdjustmentsOverride()) {
+        if (!gradeBeforeGlitch_) gradeBeforeGlitch_ = *adjustments;
+        *adjustments = _glitchColorGrade;
+    }
 }
 
 void GlitchBlock::StopCollideGlitchEffects() {
-    if (ColorAdjustments* adjustments = ColorAdjustmentsOverride()) adjustments->active = false;
+    if (ColorAdjustments* adjustments = ColorAdjustmentsOverride(); adjustments && gradeBeforeGlitch_)
+        *adjustments = *gradeBeforeGlitch_;
+    gradeBeforeGlitch_.reset();
     if (_collideAudioSource) _collideAudioSource->Stop();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Routine.h"
+#include "engine/render/ColorAdjustments.h"
 #include "game/core/BlockBase.h"
 #include "game/core/MovementLock.h"
 
@@ -12,7 +14,6 @@ namespace jorvel {
 class ActionManager;
 class AudioSource;
 class CameraShake;
-class ColorAdjustments;
 class GlitchConsumer;
 class GlitchEffectPlayer;
 class Moveable;
@@ -42,6 +43,9 @@ class GlitchBlock final : public BlockBase {
     Ref<PostProcessVolume> _colorAdjustments;
     Ref<jorvel::ActionManager> _actionManager;
     Ref<CameraShake> _cameraShake;
+    // The grade the override shows while the player glitches. The volume also carries the undo
+    // effect's grading, so the glitch puts back what it found instead of switching it off.
+    ColorAdjustments _glitchColorGrade = GlitchGrade();
 
 protected:
     void Start() override;
@@ -50,9 +54,11 @@ protected:
 private:
     Routine PlayerCollision(Player& player, std::shared_ptr<PlayerEvent> strikingTurn);
     ColorAdjustments* ColorAdjustmentsOverride() const;
+    static ColorAdjustments GlitchGrade();
     void ReleaseLock();
 
     Ref<Moveable> lockedMover_;
+    std::optional<ColorAdjustments> gradeBeforeGlitch_;
 };
 
 }  // namespace jorvel

@@ -236,9 +236,11 @@ Routine DarkTowerPlayerCollideWithScreenManager::StartCreditTransitionCoroutine(
         transitions->LoadSceneDirectly(CreditsSceneName, SceneTransitionManager::TransitionEvent::Other);
 }
 
+// Its object was kept across the load only to carry the goal sounds into the credits; on any other
+// scene it goes, object and all, so that finished runs leave nothing behind.
 void DarkTowerPlayerCollideWithScreenManager::OnNewSceneLoaded(Scene& scene) {
     StopRumble();
-    if (scene.name() != CreditsSceneName) Object::Destroy(*this);
+    if (scene.name() != CreditsSceneName) Object::Destroy(gameObject());
 }
 
 }  // namespace jorvel

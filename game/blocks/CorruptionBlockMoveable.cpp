@@ -20,6 +20,10 @@ void CorruptionBlockMoveable::Awake() {
     if (!_rigidbody) _rigidbody = GetComponent<Rigidbody>();
 }
 
+bool CorruptionBlockMoveable::IsLandable() const {
+    return !_rigidbody || _rigidbody->velocity() == Vector3::zero();
+}
+
 void CorruptionBlockMoveable::OnCollision(GameObject& collider, Vector3 collisionDirection,
                                           const std::shared_ptr<PlayerEvent>& playerEvent) {
     if (playerEvent)

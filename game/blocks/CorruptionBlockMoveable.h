@@ -13,7 +13,8 @@ class CorruptionBlockMoveable final : public BlockBase {
 
     static constexpr float ImpulseStrength = 10.0f;
 
-    bool IsLandable() const override { return true; }
+    // Not while it flies: a move ending against it would leave the mover off the grid.
+    bool IsLandable() const override;
     void OnCollision(GameObject& collider, Vector3 collisionDirection,
                      const std::shared_ptr<PlayerEvent>& playerEvent) override;
     void OnUndo(ActionData& rawData);

@@ -17,6 +17,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TimeSource.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/StateDump.h"
 
@@ -83,6 +84,8 @@ int HeadlessRunner::Run() {
             return 1;
         }
     }
+    // Nothing shows or saves a picture here.
+    RenderSystem::Current()->buildsFrames = false;
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {

@@ -2,20 +2,43 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace jorvel {
 
 namespace {
+
 unsigned long long globalVersion = 0;
-}
+std::vector<Transform*> moved;
+
+const bool resetRegistered = (Engine::RegisterReset([] { moved.clear(); }), true);
+
+}  // namespace
 
 unsigned long long Transform::GlobalVersion() { return globalVersion; }
+
+const std::vector<Transform*>& Transform::Moved() { return moved; }
+
+void Transform::ClearMoved() {
+    for (Transform* t : moved)
+        if (t) t->movedSlot_ = -1;
+    moved.clear();
+}
+
+Transform::~Transform() {
+    if (movedSlot_ >= 0 && movedSlot_ < static_cast<int>(moved.size()) && moved[movedSlot_] == this)
+        moved[movedSlot_] = nullptr;
+}
 
 void Transform::MarkDirty() {
     ++globalVersion;
     ++version_;
     dirty_ = true;
+    if (watchers_ > 0 && movedSlot_ < 0) {
+        movedSlot_ = static_cast<int>(moved.size());
+        moved.push_back(this);
+    }
     for (Transform* child : children_) child->MarkDirty();
 }
 

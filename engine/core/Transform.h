@@ -66,6 +66,17 @@ public:
     unsigned long long version() const { return version_; }
     static unsigned long long GlobalVersion();
 
+    // A watched transform (colliders watch theirs) is listed once when its world pose may have changed,
+    // so a watcher updates what moved without looking at everything else. Watches are counted.
+    void Watch() { ++watchers_; }
+    void Unwatch() { --watchers_; }
+    // The watched transforms that moved since the last ClearMoved, each once; entries of transforms
+    // destroyed meanwhile are null.
+    static const std::vector<Transform*>& Moved();
+    static void ClearMoved();
+
+    ~Transform() override;
+
 private:
     void MarkDirty();
 
@@ -77,6 +88,9 @@ private:
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
     unsigned long long version_ = 0;
+    int watchers_ = 0;
+    // Place in the moved list, -1 when not in it.
+    int movedSlot_ = -1;
 
     friend class GameObject;
 };

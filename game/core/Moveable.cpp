@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Activity.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/camera/CameraData.h"
@@ -21,11 +20,6 @@
 namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(Moveable)
-
-namespace {
-const bool busyCheckRegistered =
-    Activity::RegisterBusyCheck([] { return AnyObjectOfType<Moveable>([](const Moveable& m) { return m.IsCurrentlyMoving(); }); });
-}  // namespace
 
 namespace {
 
@@ -51,7 +45,7 @@ void Moveable::Visit(FieldVisitor& visitor) {
     VisitOptional(visitor, "_targetBlocks", _targetBlocks);
     VisitTimestamp(visitor, "_startTime", _startTime);
     visitor.Field("_targetDirection", _targetDirection);
-    visitor.Field("_isCurrentlyMoving", _isCurrentlyMoving);
+    VisitBusyFlag(visitor, "_isCurrentlyMoving", _isCurrentlyMoving);
     visitor.Field("_movementLocks", _movementLocks);
     VisitOptional(visitor, "_playerEvent", _playerEvent);
     visitor.Field("_lastRecoils", _lastRecoils);

@@ -1,23 +1,16 @@
 #include "game/core/RecoilMovement.h"
 
 #include "engine/core/Time.h"
-#include "engine/core/Activity.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/FieldAdapters.h"
 #include "game/core/Moveable.h"
-#include "engine/core/FindObjects.h"
 
 namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(RecoilMovement)
-
-namespace {
-const bool busyCheckRegistered = Activity::RegisterBusyCheck(
-    [] { return AnyObjectOfType<RecoilMovement>([](const RecoilMovement& r) { return r.CurrentlyPlaying(); }); });
-}  // namespace
 
 void RecoilMovement::Visit(FieldVisitor& visitor) {
     visitor.Field("_enabled", _enabled);
@@ -29,7 +22,7 @@ void RecoilMovement::Visit(FieldVisitor& visitor) {
     visitor.Field("_blocksLandableLocked", _blocksLandableLocked);
     visitor.Field("_objectsToRecoilOriginalPosition", _objectsToRecoilOriginalPosition);
     VisitTimestamp(visitor, "_recoilTimeStart", _recoilTimeStart);
-    visitor.Field("_currentlyPlayingRecoil", _currentlyPlayingRecoil);
+    VisitBusyFlag(visitor, "_currentlyPlayingRecoil", _currentlyPlayingRecoil);
     visitor.Field("_recoilDirection", _recoilDirection);
 }
 

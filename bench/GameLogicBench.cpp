@@ -16,6 +16,8 @@ namespace jorvel {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr int kSide = 20;
+using bench::Place;
 
 void GameLogicFrame(benchmark::State& state) {
     Log::Sink quiet = Log::SetSink([](Log::Level, std::string_view) {});

@@ -14,6 +14,7 @@
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/PlayerMovementManager.h"
+#include "game/environment/RandomMovement.h"
 #include "engine/core/FindObjects.h"
 
 namespace jorvel::test {
@@ -146,18 +147,23 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
-// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
-// matrices) would refresh each frame.
+// Nothing moves in a level at rest but its drifting scenery: once the player has taken the camera and let
+// it go (no opening swoop, no idle orbit for a while), no other transform may be rewritten. A rewrite
+// marks it moved, and every cache keyed on poses (the physics world's, the world matrices) would
+// refresh each frame. Hidden things, such as another device's hints or the loading cover's logos, count.
 TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
+    InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
+    InputSystem::Instance().SimulateAction("CameraZoom", {0.01f, 0.0f});
     scene.Slide("Right");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
-    unsigned long long before = Transform::GlobalVersion();
+    std::vector<std::pair<const Transform*, unsigned long long>> versions;
+    for (const Transform* transform : FindObjectsOfType<Transform>(true))
+        if (!transform->GetComponentInParent<RandomMovement>()) versions.emplace_back(transform, transform->version());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
-    EXPECT_EQ(Transform::GlobalVersion(), before);
+    for (auto [transform, version] : versions)
+        EXPECT_EQ(transform->version(), version) << transform->gameObject().name() << " was rewritten";
 }
-
 }  // namespace
 }  // namespace jorvel::test

@@ -121,7 +121,8 @@ void Report(const char* what, std::vector<double> values) {
 
 int main(int argc, char** argv) {
     Options options;
-    options.game = (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "jorvel").string();
+    const std::filesystem::path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    options.game = (build / "app" / "jorvel").string();
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) {
             options.runs = std::max(1, std::atoi(argv[++i]));

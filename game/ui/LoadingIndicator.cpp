@@ -18,7 +18,8 @@ namespace {
 Tween Bob(GameObject* logo, float delay) {
     if (!logo) return {};
     Transform& transform = logo->transform();
-    return Tweens::LocalMoveY(transform, transform.localPosition().y + LoadingIndicator::BobHeight, LoadingIndicator::BobSeconds)
+    const float top = transform.localPosition().y + LoadingIndicator::BobHeight;
+    return Tweens::LocalMoveY(transform, top, LoadingIndicator::BobSeconds)
         .SetEase(Ease::InOutQuad)
         .SetLoops(-1, LoopType::Yoyo)
         .SetDelay(delay);

@@ -146,5 +146,18 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
+// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
+// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
+// matrices) would refresh each frame.
+TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
+    ContentScene scene("BreakAndPush");
+    ASSERT_TRUE(scene.loaded);
+    scene.Slide("Right");
+    for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
+    unsigned long long before = Transform::GlobalVersion();
+    for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
+    EXPECT_EQ(Transform::GlobalVersion(), before);
+}
+
 }  // namespace
 }  // namespace jorvel::test

@@ -41,7 +41,8 @@ TEST(LevelName, ShowsWhenZoomedFarOutInThreeDimensionsAndHidesForGoodOnATransiti
     FlowGame game;
     ASSERT_TRUE(game.Load("BreakAndPush"));
     LevelName& name = *FindObjectOfType<LevelName>();
-    game.Advance(0.5);
+    // The opening swoop comes in from the far zoom limit.
+    game.Advance(5.5);
     EXPECT_FALSE(name._isVisible) << "at the start zoom";
     InputSystem::Instance().HoldAction("CameraZoom", {-1.0f, 0.0f});
     game.Advance(3.0);

@@ -16,6 +16,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
@@ -80,6 +81,7 @@ public:
 
     // One random action with a random number of frames after it, often too few for it to finish.
     std::string Act() {
+        AnswerWaitingRebind();
         const int kind = Pick(0, 9);
         std::string done;
         if (kind <= 3) {
@@ -113,6 +115,7 @@ public:
         for (int guard = 0; guard < 10000; ++guard) {
             Settle();
             if (ActionManager::PlayerEvents.empty()) return;
+            AnswerWaitingRebind();
             Press("Undo");
             Frames(Pick(1, 8));
             if (Busy() && Pick(0, 1)) {
@@ -134,6 +137,16 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     void Press(const char* action) { InputSystem::Instance().SimulateAction(action); }
+
+    // A rebind block the cube slid into waits for the next key, with the player's input off; the
+    // player answers with Escape, which cancels it and undoes the slide.
+    void AnswerWaitingRebind() {
+        if (!AnyObjectOfType<RebindPanel>([](const RebindPanel& panel) { return panel.rebinding(); })) return;
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", true);
+        engine_.Step(kFrame);
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", false);
+        Frames(30);
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine_.Step(kFrame);

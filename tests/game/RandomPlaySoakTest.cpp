@@ -18,11 +18,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
+#include "game/blocks/SelectBlock.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/RecoilMovement.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel::test {
 namespace {
@@ -186,6 +188,14 @@ std::string Describe(const Pose& start, const GameObject& now) {
     return text.str();
 }
 
+// Another scene is active, or one is on its way: a chosen select block or a transition under way.
+bool LeftTheScene(Engine& engine, const Scene* scene) {
+    return &engine.scenes().active() != scene ||
+           AnyObjectOfType<SelectBlock>([](const SelectBlock& block) { return block.IsSelecting(); }) ||
+           AnyObjectOfType<SceneTransitionManager>(
+               [](const SceneTransitionManager& manager) { return manager.IsCurrentlyTransitioning(); });
+}
+
 struct Tally {
     int actions = 0;
     int roundsInAnotherScene = 0;
@@ -205,11 +215,11 @@ void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tal
     bool leftTheScene = false;
     for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
         played.push_back(player.Act());
-        leftTheScene = &engine.scenes().active() != scene;
+        leftTheScene = LeftTheScene(engine, scene);
     }
     if (!leftTheScene) player.UndoEverything();
     tally.actions += static_cast<int>(played.size());
-    if (leftTheScene || &engine.scenes().active() != scene) {
+    if (leftTheScene || LeftTheScene(engine, scene)) {
         ++tally.roundsInAnotherScene;
         return;
     }

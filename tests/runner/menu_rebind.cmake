@@ -1,6 +1,7 @@
 # Rebinding through the controls screen: sliding into RIGHT and pressing K stores K under "rebinds" at
 # once; after a restart K is the right key on the main menu; holding Escape there for more than three
-# seconds puts the defaults back, stores that at once, and happens only once per visit.
+# seconds puts the defaults back, stores that at once, and happens only once per visit. Stored bindings
+# that cannot be read leave the defaults.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 
 set(data ${CMAKE_CURRENT_BINARY_DIR}/runner-data/menu_rebind)
@@ -46,3 +47,13 @@ file(READ ${prefs} stored)
 dump_get(rebinds "${stored}" rebinds)
 string(FIND "${rebinds}" "<Keyboard>/k" k_at)
 expect_equal(${k_at} -1 "K in the stored bindings after the reset: ${rebinds}")
+
+# Stored bindings that cannot be read are logged and the defaults are used: D still aims right.
+file(WRITE ${prefs} "{\"rebinds\": \"{\\\"bindings\\\": [{\\\"action\\\": 7}\"}")
+file(WRITE ${data}-unreadable.txt "step 3\nkey <Keyboard>/d\naction Move\nsettle\ndump Player\n")
+rerun_headless(${JORVEL} unreadable --scene MainMenu --script ${data}-unreadable.txt)
+expect_equal("${unreadable_RESULT}" 0 "exit status:\n${unreadable_STDERR}")
+expect_contains("${unreadable_STDERR}" "[error] The stored key bindings could not be read; the default bindings are used")
+list(GET unreadable_LINES 0 after)
+dump_get(scene "${after}" scene)
+expect_equal("${scene}" Settings "scene after D and a slide with unreadable stored bindings")

@@ -18,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
+#include "game/blocks/GoalBlock.h"
 #include "game/blocks/SelectBlock.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
@@ -188,9 +189,11 @@ std::string Describe(const Pose& start, const GameObject& now) {
     return text.str();
 }
 
-// Another scene is active, or one is on its way: a chosen select block or a transition under way.
+// Another scene is active, or one is on its way: a goal that has the player, a chosen select block
+// or a transition under way.
 bool LeftTheScene(Engine& engine, const Scene* scene) {
     return &engine.scenes().active() != scene ||
+           AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); }) ||
            AnyObjectOfType<SelectBlock>([](const SelectBlock& block) { return block.IsSelecting(); }) ||
            AnyObjectOfType<SceneTransitionManager>(
                [](const SceneTransitionManager& manager) { return manager.IsCurrentlyTransitioning(); });

@@ -17,7 +17,6 @@ namespace jorvel {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kSide = 20;
 using bench::Place;
 
 // With the render system gathering its frame (for the null backend), as a window would; headless: as

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -147,23 +151,32 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// Nothing moves in a level at rest but its drifting scenery: once the player has taken the camera and let
-// it go (no opening swoop, no idle orbit for a while), no other transform may be rewritten. A rewrite
-// marks it moved, and every cache keyed on poses (the physics world's, the world matrices) would
-// refresh each frame. Hidden things, such as another device's hints or the loading cover's logos, count.
+// Nothing of the level moves at rest, so none of its transforms may be rewritten: a rewrite marks it
+// moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
+// frame. Only the decoration drifts, by design; it carries no collider. Hidden things, such as another
+// device's hints or the loading cover's logos, count too.
 TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
+    // Turning and zooming the camera once ends its opening swoop and its idle orbit.
     InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
     InputSystem::Instance().SimulateAction("CameraZoom", {0.01f, 0.0f});
     scene.Slide("Right");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
-    std::vector<std::pair<const Transform*, unsigned long long>> versions;
+    auto drifting = [](const Transform& transform) {
+        for (const Transform* t = &transform; t; t = t->parent())
+            if (t->gameObject().GetComponent<RandomMovement>()) return true;
+        return false;
+    };
+    std::vector<std::pair<const Transform*, unsigned long long>> poses;
     for (const Transform* transform : FindObjectsOfType<Transform>(true))
-        if (!transform->GetComponentInParent<RandomMovement>()) versions.emplace_back(transform, transform->version());
+        if (!drifting(*transform)) poses.emplace_back(transform, transform->version());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
-    for (auto [transform, version] : versions)
-        EXPECT_EQ(transform->version(), version) << transform->gameObject().name() << " was rewritten";
+    std::string rewritten;
+    for (const auto& [transform, version] : poses)
+        if (transform->version() != version) rewritten += " " + transform->gameObject().name();
+    EXPECT_EQ(rewritten, "");
 }
+
 }  // namespace
 }  // namespace jorvel::test

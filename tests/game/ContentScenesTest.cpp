@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/blocks/BreakableBlock.h"
@@ -146,17 +147,25 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
-// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
-// matrices) would refresh each frame.
-TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
+// No block moves in a level at rest, so no collider's transform may be rewritten: a rewrite marks it
+// moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
+// frame. The scenery's drift has no colliders; a turn of the camera stops its idle orbit, which the
+// player's touch target follows.
+TEST(ContentScenes, ALevelAtRestRewritesNoColliderTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
     scene.Slide("Right");
+    InputSystem::Instance().HoldAction("CameraRotate", {1.0f, 0.0f});
+    scene.engine.Step(ContentScene::kFrame);
+    InputSystem::Instance().ReleaseAction("CameraRotate");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
-    unsigned long long before = Transform::GlobalVersion();
+    std::vector<std::pair<const BoxCollider*, unsigned long long>> before;
+    for (const BoxCollider* collider : FindObjectsOfType<BoxCollider>())
+        before.emplace_back(collider, collider->transform().version());
+    ASSERT_FALSE(before.empty());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
-    EXPECT_EQ(Transform::GlobalVersion(), before);
+    for (const auto& [collider, version] : before)
+        EXPECT_EQ(collider->transform().version(), version) << collider->gameObject().name();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +112,7 @@ public:
     // after all (another player's) is undone in turn.
     void UndoEverything() {
         for (int guard = 0; guard < 10000; ++guard) {
+            AnswerAWaitingRebind();
             Settle();
             if (ActionManager::PlayerEvents.empty()) return;
             Press("Undo");
@@ -122,6 +124,12 @@ public:
         }
     }
 
+    // Steps until nothing is in motion or pending, scene loads included.
+    void FinishWhatIsPending() {
+        AnswerAWaitingRebind();
+        for (int frame = 0; frame < 60 * 15 && Activity::IsBusy(); ++frame) engine_.Step(kFrame);
+    }
+
     // Steps until a few frames in a row pass with nothing moving; queued presses act in the first.
     void Settle() {
         for (int frame = 0, quiet = 0; frame < 60 * 30 && quiet < 3; ++frame) {
@@ -131,6 +139,15 @@ public:
     }
 
 private:
+    // A rebind block holds every input until the next key: the random player's actions go around the
+    // keys, so it presses one that nothing is bound to, then waits for the input to come back.
+    void AnswerAWaitingRebind() {
+        InputSystem::Instance().SimulateControl("<Keyboard>/k", true);
+        Frames(1);
+        InputSystem::Instance().SimulateControl("<Keyboard>/k", false);
+        Frames(20);
+    }
+
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     void Press(const char* action) { InputSystem::Instance().SimulateAction(action); }
@@ -184,19 +201,18 @@ void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tal
     Engine engine;
     ASSERT_TRUE(engine.scenes().LoadNow(name));
     engine.Step(kFrame);
-    const Scene* scene = &engine.scenes().active();
-    const std::vector<Pose> start = BlockPoses(*scene);
+    const std::vector<Pose> start = BlockPoses(engine.scenes().active());
     RandomPlayer player(engine, seed * 7919u + static_cast<unsigned int>(round) * 104729u +
                                     static_cast<unsigned int>(std::hash<std::string>{}(name)));
+    int scenesLoaded = 0;
+    ScopedConnection counting = engine.scenes().sceneLoaded.Connect([&](Scene&) { ++scenesLoaded; });
     std::vector<std::string> played;
-    bool leftTheScene = false;
-    for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
-        played.push_back(player.Act());
-        leftTheScene = &engine.scenes().active() != scene;
-    }
-    if (!leftTheScene) player.UndoEverything();
+    for (int i = 0; i < kActionsPerRound && scenesLoaded == 0; ++i) played.push_back(player.Act());
+    // A goal that has the player, or a block that was selected, leads on to another scene a moment later.
+    if (scenesLoaded == 0) player.FinishWhatIsPending();
+    if (scenesLoaded == 0) player.UndoEverything();
     tally.actions += static_cast<int>(played.size());
-    if (leftTheScene || &engine.scenes().active() != scene) {
+    if (scenesLoaded > 0) {
         ++tally.roundsInAnotherScene;
         return;
     }

@@ -112,6 +112,9 @@ void LevelSelectLayout::Awake() {
         const bool counts = !level.IsChallenge && !level.IgnoreFromCompletionData;
         if (Shows(level)) {
             if (shown > 0 && shown % _levelsPerGroup == 0) placeLock(normalBefore);
+            // Levels stand only on corners reached by a step right, so that they line up along the
+            // staircase's diagonal: seen across it, no block hides behind another or under its name.
+            if (StepDirection(step + 1) != Vector3::right()) PlaceCorner(++step);
             PlaceCorner(++step);
             if (GameObject* block = Place(_levelBlockPrefab, Corner(step) + Vector3::up() * kLevelBlockHeight,
                                           "Level" + level.SceneName))

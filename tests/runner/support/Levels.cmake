@@ -2,7 +2,7 @@
 # take the player into the goal. Checks that the goal swallowed the player and recorded the completion in
 # the save file at once, and that the next scene came in afterwards. A move is a direction action
 # (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up;
-# "wait=SECONDS" lets time pass; "walkthrough" does what the first level's walkthrough asks before it lets
+# "wait=SECONDS" lets time pass; "press=ACTION" performs an action that is not a move (TogglePerspective); "walkthrough" does what the first level's walkthrough asks before it lets
 # the cube go: turn the camera a little, zoom a little and choose a direction.
 function(finish_level scene next)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
@@ -14,6 +14,10 @@ function(finish_level scene next)
     list(GET ARGN ${index} move)
     if(move MATCHES "^wait=(.*)$")
       string(APPEND text "step ${CMAKE_MATCH_1}\n")
+      continue()
+    endif()
+    if(move MATCHES "^press=(.*)$")
+      string(APPEND text "action ${CMAKE_MATCH_1}\nsettle 5\n")
       continue()
     endif()
     if(move STREQUAL "walkthrough")

@@ -19,9 +19,7 @@ settle
 dump Player
 ")
 run_headless(${JORVEL} play --scene DarkTowerCorruption --script ${script})
-expect_equal("${play_RESULT}" 0 "exit status:\n${play_STDERR}")
-string(FIND "${play_STDERR}" "[error]" error_at)
-expect_equal(${error_at} -1 "errors on standard error:\n${play_STDERR}")
+expect_clean_run(play)
 list(GET play_LINES 0 before)
 list(GET play_LINES 1 after)
 dump_get(scene "${before}" scene)

@@ -103,19 +103,21 @@ void LevelSelectLayout::Awake() {
     PlaceSecret();
     // Locks count the normal levels listed before them in the whole catalogue.
     int step = 0, shown = 0, locks = 0, normalBefore = 0, normalThroughLastShown = 0;
+    // Levels and locks stand only on corners reached by a step right, so that they line up along the
+    // staircase's diagonal: seen across it, none hides behind another or under its name.
+    auto nextCornerRight = [&] {
+        if (StepDirection(step + 1) != Vector3::right()) PlaceCorner(++step);
+        PlaceCorner(++step);
+    };
     auto placeLock = [&](int required) {
-        ++step;
-        PlaceCorner(step);
+        nextCornerRight();
         PlaceLock(step, ++locks, std::max(0, required - _levelsForgivenPerLock));
     };
     for (const LevelData& level : levels->Levels()) {
         const bool counts = !level.IsChallenge && !level.IgnoreFromCompletionData;
         if (Shows(level)) {
             if (shown > 0 && shown % _levelsPerGroup == 0) placeLock(normalBefore);
-            // Levels stand only on corners reached by a step right, so that they line up along the
-            // staircase's diagonal: seen across it, no block hides behind another or under its name.
-            if (StepDirection(step + 1) != Vector3::right()) PlaceCorner(++step);
-            PlaceCorner(++step);
+            nextCornerRight();
             if (GameObject* block = Place(_levelBlockPrefab, Corner(step) + Vector3::up() * kLevelBlockHeight,
                                           "Level" + level.SceneName))
                 if (auto* levelBlock = block->GetComponent<LevelBlock>()) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
 #include "game/blocks/BreakableBlock.h"
@@ -15,6 +18,8 @@
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/PlayerMovementManager.h"
+#include "game/environment/RandomMovement.h"
+#include "game/ui/LoadingIndicator.h"
 #include "engine/core/FindObjects.h"
 
 namespace jorvel::test {
@@ -147,25 +152,31 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// No block moves in a level at rest, so no collider's transform may be rewritten: a rewrite marks it
+// Nothing of the level moves at rest, so none of its transforms may be rewritten: a rewrite marks it
 // moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
-// frame. The scenery's drift has no colliders; a turn of the camera stops its idle orbit, which the
-// player's touch target follows.
-TEST(ContentScenes, ALevelAtRestRewritesNoColliderTransform) {
+// frame. Only the decoration drifts and the loading screen's logos bob, by design; neither carries a
+// collider.
+TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
+    // Turning the camera once ends its idle orbit.
+    InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
     scene.Slide("Right");
-    InputSystem::Instance().HoldAction("CameraRotate", {1.0f, 0.0f});
-    scene.engine.Step(ContentScene::kFrame);
-    InputSystem::Instance().ReleaseAction("CameraRotate");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
-    std::vector<std::pair<const BoxCollider*, unsigned long long>> before;
-    for (const BoxCollider* collider : FindObjectsOfType<BoxCollider>())
-        before.emplace_back(collider, collider->transform().version());
-    ASSERT_FALSE(before.empty());
+    auto drifting = [](const Transform& transform) {
+        for (const Transform* t = &transform; t; t = t->parent())
+            if (t->gameObject().GetComponent<RandomMovement>() || t->gameObject().GetComponent<LoadingIndicator>())
+                return true;
+        return false;
+    };
+    std::vector<std::pair<const Transform*, unsigned long long>> poses;
+    for (const Transform* transform : FindObjectsOfType<Transform>())
+        if (!drifting(*transform)) poses.emplace_back(transform, transform->version());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
-    for (const auto& [collider, version] : before)
-        EXPECT_EQ(collider->transform().version(), version) << collider->gameObject().name();
+    std::string rewritten;
+    for (const auto& [transform, version] : poses)
+        if (transform->version() != version) rewritten += " " + transform->gameObject().name();
+    EXPECT_EQ(rewritten, "");
 }
 
 }  // namespace

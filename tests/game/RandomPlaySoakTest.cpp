@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -17,12 +16,16 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
+#include "game/blocks/GoalBlock.h"
+#include "game/blocks/SelectBlock.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/RecoilMovement.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel::test {
 namespace {
@@ -81,6 +84,7 @@ public:
 
     // One random action with a random number of frames after it, often too few for it to finish.
     std::string Act() {
+        AnswerWaitingRebind();
         const int kind = Pick(0, 9);
         std::string done;
         if (kind <= 3) {
@@ -112,9 +116,9 @@ public:
     // after all (another player's) is undone in turn.
     void UndoEverything() {
         for (int guard = 0; guard < 10000; ++guard) {
-            AnswerAWaitingRebind();
             Settle();
             if (ActionManager::PlayerEvents.empty()) return;
+            AnswerWaitingRebind();
             Press("Undo");
             Frames(Pick(1, 8));
             if (Busy() && Pick(0, 1)) {
@@ -122,12 +126,6 @@ public:
                 Press("Move");
             }
         }
-    }
-
-    // Steps until nothing is in motion or pending, scene loads included.
-    void FinishWhatIsPending() {
-        AnswerAWaitingRebind();
-        for (int frame = 0; frame < 60 * 15 && Activity::IsBusy(); ++frame) engine_.Step(kFrame);
     }
 
     // Steps until a few frames in a row pass with nothing moving; queued presses act in the first.
@@ -139,18 +137,19 @@ public:
     }
 
 private:
-    // A rebind block holds every input until the next key: the random player's actions go around the
-    // keys, so it presses one that nothing is bound to, then waits for the input to come back.
-    void AnswerAWaitingRebind() {
-        InputSystem::Instance().SimulateControl("<Keyboard>/k", true);
-        Frames(1);
-        InputSystem::Instance().SimulateControl("<Keyboard>/k", false);
-        Frames(20);
-    }
-
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     void Press(const char* action) { InputSystem::Instance().SimulateAction(action); }
+
+    // A rebind block the cube slid into waits for the next key, with the player's input off; the
+    // player answers with Escape, which cancels it and undoes the slide.
+    void AnswerWaitingRebind() {
+        if (!AnyObjectOfType<RebindPanel>([](const RebindPanel& panel) { return panel.rebinding(); })) return;
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", true);
+        engine_.Step(kFrame);
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", false);
+        Frames(30);
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine_.Step(kFrame);
@@ -190,6 +189,16 @@ std::string Describe(const Pose& start, const GameObject& now) {
     return text.str();
 }
 
+// Another scene is active, or one is on its way: a goal that has the player, a chosen select block
+// or a transition under way.
+bool LeftTheScene(Engine& engine, const Scene* scene) {
+    return &engine.scenes().active() != scene ||
+           AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); }) ||
+           AnyObjectOfType<SelectBlock>([](const SelectBlock& block) { return block.IsSelecting(); }) ||
+           AnyObjectOfType<SceneTransitionManager>(
+               [](const SceneTransitionManager& manager) { return manager.IsCurrentlyTransitioning(); });
+}
+
 struct Tally {
     int actions = 0;
     int roundsInAnotherScene = 0;
@@ -201,18 +210,19 @@ void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tal
     Engine engine;
     ASSERT_TRUE(engine.scenes().LoadNow(name));
     engine.Step(kFrame);
-    const std::vector<Pose> start = BlockPoses(engine.scenes().active());
+    const Scene* scene = &engine.scenes().active();
+    const std::vector<Pose> start = BlockPoses(*scene);
     RandomPlayer player(engine, seed * 7919u + static_cast<unsigned int>(round) * 104729u +
                                     static_cast<unsigned int>(std::hash<std::string>{}(name)));
-    int scenesLoaded = 0;
-    ScopedConnection counting = engine.scenes().sceneLoaded.Connect([&](Scene&) { ++scenesLoaded; });
     std::vector<std::string> played;
-    for (int i = 0; i < kActionsPerRound && scenesLoaded == 0; ++i) played.push_back(player.Act());
-    // A goal that has the player, or a block that was selected, leads on to another scene a moment later.
-    if (scenesLoaded == 0) player.FinishWhatIsPending();
-    if (scenesLoaded == 0) player.UndoEverything();
+    bool leftTheScene = false;
+    for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
+        played.push_back(player.Act());
+        leftTheScene = LeftTheScene(engine, scene);
+    }
+    if (!leftTheScene) player.UndoEverything();
     tally.actions += static_cast<int>(played.size());
-    if (scenesLoaded > 0) {
+    if (leftTheScene || LeftTheScene(engine, scene)) {
         ++tally.roundsInAnotherScene;
         return;
     }

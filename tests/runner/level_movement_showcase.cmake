@@ -1,6 +1,5 @@
-# The first level: its walkthrough first, which holds the cube until the camera has been turned and zoomed
-# and a direction chosen; then right, forward, left onto the air block, back into the soft block, up, and
-# left into the goal.
+# The first level: past the walkthrough, right, forward, left onto the air block, back into the soft
+# block, up, and left into the goal.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/Levels.cmake)
 finish_level(MovementShowcase BreakAndPush walkthrough Right Forward Left Back Forward+Forward Left)

@@ -2,8 +2,9 @@
 # take the player into the goal. Checks that the goal swallowed the player and recorded the completion in
 # the save file at once, and that the next scene came in afterwards. A move is a direction action
 # (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up;
-# "wait=SECONDS" lets time pass; "press=ACTION" performs an action that is not a move (TogglePerspective); "walkthrough" does what the first level's walkthrough asks before it lets
-# the cube go: turn the camera a little, zoom a little and choose a direction.
+# "wait=SECONDS" lets time pass; "press=ACTION" performs an action that is not a move (TogglePerspective);
+# "walkthrough" passes the first level's opening walkthrough, which holds the cube until the camera has
+# been turned and zoomed and a direction chosen.
 function(finish_level scene next)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.txt")

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/serialize/FieldVisitor.h"
 
 namespace jorvel {
@@ -113,6 +114,13 @@ private:
 inline void VisitOptionalTimestamp(FieldVisitor& visitor, std::string_view name, std::optional<double>& timestamp) {
     detail::OptionalTimestampSlot slot(timestamp);
     visitor.List(name, slot);
+}
+
+// A busy flag reads and writes as a plain bool; writing it through keeps the busy count right.
+inline void VisitBusyFlag(FieldVisitor& visitor, std::string_view name, BusyFlag& flag) {
+    bool busy = flag;
+    visitor.Field(name, busy);
+    flag = busy;
 }
 
 // Routine handles show as their id; 0 is none.

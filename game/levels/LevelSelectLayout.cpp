@@ -112,12 +112,14 @@ void LevelSelectLayout::Awake() {
         const bool counts = !level.IsChallenge && !level.IgnoreFromCompletionData;
         if (Shows(level)) {
             if (shown > 0 && shown % _levelsPerGroup == 0) placeLock(normalBefore);
-            else PlaceCorner(++step);
+            PlaceCorner(++step);
             if (GameObject* block = Place(_levelBlockPrefab, Corner(step) + Vector3::up() * kLevelBlockHeight,
                                           "Level" + level.SceneName))
                 if (auto* levelBlock = block->GetComponent<LevelBlock>()) {
                     levelBlock->_levelToLoad = level.SceneName;
                     levelBlock->_spawnDirection = Vector3::down();
+                    if (levelBlock->_canvasTransform)
+                        levelBlock->_canvasTransform->SetLocalRotation(Quaternion::Euler(0.0f, _labelYaw, 0.0f));
                 }
             ++shown;
             normalThroughLastShown = normalBefore + (counts ? 1 : 0);
@@ -141,6 +143,7 @@ void LevelSelectLayout::Visit(FieldVisitor& visitor) {
     visitor.Field("_levelsForgivenPerLock", _levelsForgivenPerLock);
     visitor.Field("_lockIdPrefix", _lockIdPrefix);
     visitor.Field("_secretId", _secretId);
+    visitor.Field("_labelYaw", _labelYaw);
     visitor.Field("_lockFocusZoom", _lockFocusZoom);
 }
 

@@ -17,8 +17,8 @@ struct LevelData;
 // levels. The path is a staircase of corners, alternately one step right and one step forward;
 // stop blocks hold the player at every corner in both directions and a floor under each. A level's
 // block floats above its corner (move up to enter it). A lock bars the corner after every group of
-// levels (and the end of the path), with a focus box on the cell before it; a secret hides in a
-// pocket behind the start.
+// levels (and the end of the path) on a corner of its own, with a focus box on the cell before it; a
+// secret hides in a pocket behind the start.
 class LevelSelectLayout final : public Component {
     JORVEL_COMPONENT(LevelSelectLayout)
 
@@ -45,6 +45,8 @@ class LevelSelectLayout final : public Component {
     int _levelsForgivenPerLock = 1;
     std::string _lockIdPrefix;
     std::string _secretId;
+    // The levels' names turn this far round, to face the hub's camera.
+    float _labelYaw = 0.0f;
     // The focus boxes before the locks bring the camera this close.
     float _lockFocusZoom = -11.0f;
 

@@ -5,6 +5,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace jorvel {
@@ -18,59 +19,49 @@ constexpr float kCaptionFadeSeconds = 0.2f;
 void TouchAnimator::Start() {
     SetCaptionAlpha(AlwaysShowText ? 1.0f : 0.0f);
     if (TouchImage)
-        StartRoutine(StrokeLoop(TouchImage->transform(), TouchImageOffsetMovement, TouchImageOffsetScale, TouchImageOffsetRotate));
+        strokes_.push_back(StrokeOf(TouchImage->transform(), TouchImageOffsetMovement, TouchImageOffsetScale, TouchImageOffsetRotate));
     if (TouchText)
-        StartRoutine(StrokeLoop(TouchText->transform(), TouchTextOffsetMovement, TouchTextOffsetScale, TouchTextOffsetRotate));
-    if (!AlwaysShowText && TouchText) StartRoutine(CaptionLoop());
+        strokes_.push_back(StrokeOf(TouchText->transform(), TouchTextOffsetMovement, TouchTextOffsetScale, TouchTextOffsetRotate));
+}
+
+TouchAnimator::Stroke TouchAnimator::StrokeOf(Transform& transform, Vector3 movement, Vector3 scale, float roll) {
+    // A rect transform places its object lazily; reading its position settles it first.
+    if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) rect->anchoredPosition();
+    const Pose rest{transform.localPosition(), transform.localScale(), transform.localEulerAngles()};
+    return {&transform, rest, {rest.position + movement, rest.scale + scale, rest.euler + Vector3(0.0f, 0.0f, roll)}};
+}
+
+void TouchAnimator::Update() {
+    elapsed_ += Time::deltaTime();
+    const float period = TargetDuration + RewindDuration;
+    const float time = period > 0.0f ? Mathf::Repeat(elapsed_, period) : 0.0f;
+    const float amount = StrokeAmount(time);
+    for (const Stroke& stroke : strokes_) {
+        if (!stroke.transform) continue;
+        stroke.transform->SetLocalPosition(Vector3::LerpUnclamped(stroke.rest.position, stroke.reached.position, amount));
+        stroke.transform->SetLocalScale(Vector3::LerpUnclamped(stroke.rest.scale, stroke.reached.scale, amount));
+        stroke.transform->SetLocalEulerAngles(Vector3::LerpUnclamped(stroke.rest.euler, stroke.reached.euler, amount));
+    }
+    if (!AlwaysShowText) SetCaptionAlpha(CaptionAlpha(time));
+}
+
+float TouchAnimator::StrokeAmount(float time) const {
+    if (time < TargetDuration) return TargetAnimationCurve.Evaluate(time / TargetDuration);
+    if (RewindDuration <= 0.0f) return 0.0f;
+    return 1.0f - RewindAnimationCurve.Evaluate((time - TargetDuration) / RewindDuration);
+}
+
+float TouchAnimator::CaptionAlpha(float time) const {
+    const float fadedIn = WhenToShowText + kCaptionFadeSeconds;
+    const float fadingOut = fadedIn + DurationToShowText;
+    if (time < WhenToShowText) return 0.0f;
+    if (time < fadedIn) return (time - WhenToShowText) / kCaptionFadeSeconds;
+    if (time < fadingOut) return 1.0f;
+    return Mathf::Clamp01(1.0f - (time - fadingOut) / kCaptionFadeSeconds);
 }
 
 void TouchAnimator::SetCaptionAlpha(float alpha) {
     if (TouchText) TouchText->color.a = alpha;
-}
-
-Routine TouchAnimator::StrokeLoop(Transform& transform, Vector3 movement, Vector3 scale, float roll) {
-    const Pose rest{transform.localPosition(), transform.localScale(), transform.localEulerAngles()};
-    const Pose reached{rest.position + movement, rest.scale + scale, rest.euler + Vector3(0.0f, 0.0f, roll)};
-    // A zero-length loop would never yield.
-    const bool yields = TargetDuration > 0.0f || RewindDuration > 0.0f;
-    for (;;) {
-        co_await Stroke(transform, rest, reached, TargetDuration, TargetAnimationCurve);
-        co_await Stroke(transform, reached, rest, RewindDuration, RewindAnimationCurve);
-        if (!yields) co_await NextFrame{};
-    }
-}
-
-Routine TouchAnimator::Stroke(Transform& transform, Pose from, Pose to, float duration, const AnimationCurve& curve) {
-    for (float elapsed = 0.0f; elapsed < duration; elapsed += Time::deltaTime()) {
-        const float t = curve.Evaluate(elapsed / duration);
-        transform.SetLocalPosition(Vector3::LerpUnclamped(from.position, to.position, t));
-        transform.SetLocalScale(Vector3::LerpUnclamped(from.scale, to.scale, t));
-        transform.SetLocalEulerAngles(Vector3::LerpUnclamped(from.euler, to.euler, t));
-        co_await NextFrame{};
-    }
-    transform.SetLocalPosition(to.position);
-    transform.SetLocalScale(to.scale);
-    transform.SetLocalEulerAngles(to.euler);
-}
-
-Routine TouchAnimator::FadeCaption(float alpha) {
-    const float from = TouchText ? TouchText->color.a : alpha;
-    for (float elapsed = 0.0f; elapsed < kCaptionFadeSeconds; elapsed += Time::deltaTime()) {
-        SetCaptionAlpha(Mathf::Lerp(from, alpha, elapsed / kCaptionFadeSeconds));
-        co_await NextFrame{};
-    }
-    SetCaptionAlpha(alpha);
-}
-
-Routine TouchAnimator::CaptionLoop() {
-    const float rest = TargetDuration + RewindDuration - (WhenToShowText + 2.0f * kCaptionFadeSeconds + DurationToShowText);
-    for (;;) {
-        co_await Seconds{WhenToShowText};
-        co_await FadeCaption(1.0f);
-        co_await Seconds{DurationToShowText};
-        co_await FadeCaption(0.0f);
-        co_await Seconds{rest > 0.0f ? rest : 0.0f};
-    }
 }
 
 void TouchAnimator::Visit(FieldVisitor& visitor) {

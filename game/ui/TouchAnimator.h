@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 
@@ -13,7 +13,8 @@ class Image;
 class Text;
 
 // Loops a touch hint: the finger picture and its caption stroke forward and back again, and unless
-// the caption always shows it fades in and out once per stroke, in step with the picture.
+// the caption always shows it fades in and out once per stroke. Both follow one clock, so they stay
+// in step however long the hint runs.
 class TouchAnimator final : public Component {
     JORVEL_COMPONENT(TouchAnimator)
 
@@ -38,6 +39,7 @@ class TouchAnimator final : public Component {
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     struct Pose {
@@ -45,12 +47,20 @@ private:
         Vector3 scale;
         Vector3 euler;
     };
+    struct Stroke {
+        Ref<Transform> transform;
+        Pose rest;
+        Pose reached;
+    };
 
-    Routine StrokeLoop(Transform& transform, Vector3 movement, Vector3 scale, float roll);
-    Routine Stroke(Transform& transform, Pose from, Pose to, float duration, const AnimationCurve& curve);
-    Routine CaptionLoop();
-    Routine FadeCaption(float alpha);
+    static Stroke StrokeOf(Transform& transform, Vector3 movement, Vector3 scale, float roll);
+    // 0 at rest, 1 at the end of the forward stroke.
+    float StrokeAmount(float time) const;
+    float CaptionAlpha(float time) const;
     void SetCaptionAlpha(float alpha);
+
+    std::vector<Stroke> strokes_;
+    float elapsed_ = 0.0f;
 };
 
 }  // namespace jorvel

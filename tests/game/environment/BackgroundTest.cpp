@@ -12,7 +12,10 @@
 #include "game/environment/DynamicBackground.h"
 #include "game/environment/DynamicBackgroundSpawner.h"
 #include "game/environment/LineConnector.h"
+#include "engine/platform/Application.h"
 #include "game/environment/LookAtCamera.h"
+#include "game/environment/MobileHideModifier.h"
+#include "game/environment/MobileScaleModifier.h"
 #include "game/environment/ModelRandomizer.h"
 #include "tests/game/TestLevel.h"
 
@@ -205,6 +208,22 @@ TEST(DropInAnimator, WaitsThenSwitchesTheObjectOnAndDropsItToWhereItRests) {
     EXPECT_LT(block.transform().position().y, 8.0f);
     level.Advance(1.0);
     EXPECT_EQ(block.transform().position(), Vector3(1, 2, 3));
+}
+
+TEST(MobileModifiers, OnAPhoneOrTabletHideTheirObjectsAndScaleAndOnADesktopLeaveThemAlone) {
+    for (RuntimePlatform platform : {RuntimePlatform::Android, RuntimePlatform::IPhonePlayer, RuntimePlatform::LinuxPlayer}) {
+        TestLevel level;
+        Application::SimulatePlatform(platform);
+        GameObject& costly = GameObject::Create("Costly");
+        GameObject& modifiers = GameObject::Create("Modifiers");
+        modifiers.transform().SetLocalScale({2, 2, 2});
+        modifiers.AddComponent<MobileHideModifier>().ObjectsToHide = {&costly};
+        modifiers.AddComponent<MobileScaleModifier>().ScaleMultiplier = 1.5f;
+        level.Begin();
+        const bool mobile = platform != RuntimePlatform::LinuxPlayer;
+        EXPECT_EQ(costly.activeSelf(), !mobile);
+        EXPECT_EQ(modifiers.transform().localScale(), mobile ? Vector3(3, 3, 3) : Vector3(2, 2, 2));
+    }
 }
 
 }  // namespace

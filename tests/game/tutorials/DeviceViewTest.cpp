@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/levels/LevelManager.h"
 #include "tests/game/tutorials/TutorialLevel.h"
 
 namespace jorvel::test {
@@ -39,6 +40,19 @@ TEST(HintDeviceView, FollowsTheDeviceThePlayerUsedLast) {
     input.SimulateControl("<Keyboard>/space", true);
     level.Step(2);
     EXPECT_EQ(ViewShown(panel), "Keyboard&Mouse");
+}
+
+TEST(HintPanel, IsCompletedForGoodWhenTheCatalogueIsAboutToLoadTheNextLevel) {
+    TutorialLevel level;
+    TutorialUI& panel = level.Panel("Hint");
+    LevelManager& catalogue = GameObject::Create("Catalogue").AddComponent<LevelManager>();
+    level.Begin();
+    panel.ToggleShow(true);
+    ASSERT_TRUE(panel.IsVisible());
+    catalogue.OnGoingToLoadNextLevel.Invoke();
+    EXPECT_FALSE(panel.IsVisible());
+    panel.ToggleShow(true);
+    EXPECT_FALSE(panel.IsVisible());
 }
 
 }  // namespace

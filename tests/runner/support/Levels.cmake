@@ -1,7 +1,8 @@
 # finish_level(<scene> <next scene> <moves...>): plays the moves in the scene headless; the last move must
 # take the player into the goal. Checks that the goal swallowed the player and recorded the completion in
 # the save file at once, and that the next scene came in afterwards. A move is a direction action
-# (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up.
+# (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up;
+# "wait=SECONDS" lets time pass.
 function(finish_level scene next)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.txt")
@@ -10,6 +11,10 @@ function(finish_level scene next)
   math(EXPR last "${count} - 1")
   foreach(index RANGE ${last})
     list(GET ARGN ${index} move)
+    if(move MATCHES "^wait=(.*)$")
+      string(APPEND text "step ${CMAKE_MATCH_1}\n")
+      continue()
+    endif()
     if(index EQUAL last)
       string(APPEND text "dump\n")
     endif()

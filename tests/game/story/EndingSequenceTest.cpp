@@ -166,6 +166,20 @@ TEST(EndingSequence, ASceneChangeMidwayLeavesNoRumbleAndNoDarkenedSky) {
     EXPECT_EQ(FindObjectOfType<DarkTowerPlayerCollideWithScreenManager>(), nullptr);
 }
 
+TEST(EndingSequence, PlayedAgainAfterTheDarknessTheLevelDimsFromItsOwnSky) {
+    LastLevel level;
+    level.Consume(4);
+    StoryGame::Transitions().TransitionToNewScene("DarkTower_Sublevel_End", SceneTransitionManager::TransitionEvent::Other);
+    level.game.Advance(3.0);
+    const auto* again = FindObjectOfType<DarkTowerPlayerCollideWithScreenManager>();
+    ASSERT_NE(again, nullptr);
+    const SkyboxSetting& own = *StoryGame::Sky().CurrentSkyboxSetting();
+    EXPECT_EQ(again->_initStartSkyboxColor, own.StartColor()) << "not the half-dark sky of the fade";
+    EXPECT_EQ(again->_initEndSkyboxColor, own.EndColor());
+    const Color shown = StoryGame::Sky().CurrentStartColor();
+    EXPECT_NEAR(shown.r + shown.g + shown.b, own.StartColor().r + own.StartColor().g + own.StartColor().b, 1e-4f);
+}
+
 TEST(EndingSequence, TheEndingOutlivesTheCutToTheCreditsAndGoesWithTheSceneAfter) {
     LastLevel level;
     level.Consume(4);

@@ -17,6 +17,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "game/blocks/GoalBlock.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
@@ -66,6 +67,11 @@ std::vector<Pose> BlockPoses(const Scene& scene) {
             poses.push_back({Ref<GameObject>(*object), object->name(), object->transform().position(),
                              object->transform().rotation(), object->activeSelf()});
     return poses;
+}
+
+// The goal has the player and the next scene is on its way: the round is over.
+bool GoalTookThePlayer() {
+    return AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); });
 }
 
 bool Busy() {
@@ -192,11 +198,11 @@ void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tal
     bool leftTheScene = false;
     for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
         played.push_back(player.Act());
-        leftTheScene = &engine.scenes().active() != scene;
+        leftTheScene = &engine.scenes().active() != scene || GoalTookThePlayer();
     }
     if (!leftTheScene) player.UndoEverything();
     tally.actions += static_cast<int>(played.size());
-    if (leftTheScene || &engine.scenes().active() != scene) {
+    if (leftTheScene || &engine.scenes().active() != scene || GoalTookThePlayer()) {
         ++tally.roundsInAnotherScene;
         return;
     }

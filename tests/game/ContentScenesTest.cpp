@@ -11,6 +11,7 @@
 #include "game/blocks/MoveableBlock.h"
 #include "game/camera/CameraData.h"
 #include "game/core/ActionManager.h"
+#include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/PlayerMovementManager.h"
@@ -146,17 +147,19 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
-// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
-// matrices) would refresh each frame.
-TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
+// No block moves in a level at rest, so no block's transform may be rewritten: a rewrite marks it
+// moved, and every cache keyed on block poses (the physics world's, the world matrices) would
+// refresh each frame. The camera's idle orbit and the drifting decorations do move.
+TEST(ContentScenes, ALevelAtRestRewritesNoBlockTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
     scene.Slide("Right");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
-    unsigned long long before = Transform::GlobalVersion();
+    std::vector<std::pair<const BlockBase*, unsigned long long>> before;
+    for (const BlockBase* block : FindObjectsOfType<BlockBase>()) before.emplace_back(block, block->transform().version());
+    ASSERT_FALSE(before.empty());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
-    EXPECT_EQ(Transform::GlobalVersion(), before);
+    for (const auto& [block, version] : before) EXPECT_EQ(block->transform().version(), version) << block->name();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +17,8 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
-#include "game/blocks/GoalBlock.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
@@ -69,11 +70,6 @@ std::vector<Pose> BlockPoses(const Scene& scene) {
     return poses;
 }
 
-// The goal has the player and the next scene is on its way: the round is over.
-bool GoalTookThePlayer() {
-    return AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); });
-}
-
 bool Busy() {
     return AnyObjectOfType<Moveable>([](const Moveable& m) { return m.IsCurrentlyMoving(); }) ||
            AnyObjectOfType<RecoilMovement>([](const RecoilMovement& r) { return r.CurrentlyPlaying(); }) ||
@@ -118,6 +114,7 @@ public:
     void UndoEverything() {
         for (int guard = 0; guard < 10000; ++guard) {
             Settle();
+            AnswerRebinding();
             if (ActionManager::PlayerEvents.empty()) return;
             Press("Undo");
             Frames(Pick(1, 8));
@@ -126,6 +123,11 @@ public:
                 Press("Move");
             }
         }
+    }
+
+    // A goal, a level block or a select block may still be taking the player to the next scene.
+    void LetTheGameComeToRest() {
+        for (int frame = 0; frame < 60 * 10 && Activity::IsBusy(); ++frame) engine_.Step(kFrame);
     }
 
     // Steps until a few frames in a row pass with nothing moving; queued presses act in the first.
@@ -137,6 +139,19 @@ public:
     }
 
 private:
+    // A rebinding block waits for a key with the player's input off; its cancel key answers it,
+    // and the block takes the slide into it back itself.
+    void AnswerRebinding() {
+        for (const RebindPanel* panel : FindObjectsOfType<RebindPanel>()) {
+            if (!panel->rebinding()) continue;
+            InputSystem::Instance().SimulateControl(panel->cancelThroughControl(), true);
+            Frames(1);
+            InputSystem::Instance().SimulateControl(panel->cancelThroughControl(), false);
+            Frames(1);
+            Settle();
+        }
+    }
+
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     void Press(const char* action) { InputSystem::Instance().SimulateAction(action); }
@@ -198,11 +213,12 @@ void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tal
     bool leftTheScene = false;
     for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
         played.push_back(player.Act());
-        leftTheScene = &engine.scenes().active() != scene || GoalTookThePlayer();
+        leftTheScene = &engine.scenes().active() != scene;
     }
     if (!leftTheScene) player.UndoEverything();
     tally.actions += static_cast<int>(played.size());
-    if (leftTheScene || &engine.scenes().active() != scene || GoalTookThePlayer()) {
+    if (!leftTheScene) player.LetTheGameComeToRest();
+    if (leftTheScene || &engine.scenes().active() != scene) {
         ++tally.roundsInAnotherScene;
         return;
     }

@@ -136,9 +136,8 @@ void BuildLevel(int blocks) {
     auto below = Coloured({0.8f, 0.78f, 0.74f});
     const int side = LevelSide(blocks), half = side / 2;
     int placed = 0;
-    auto full = [&] { return placed >= blocks; };
     auto place = [&](int x, int y, int z, const std::shared_ptr<Material>& material) {
-        if (full()) return;
+        if (placed >= blocks) return;
         AddBlock({static_cast<float>(x - half), static_cast<float>(y), static_cast<float>(z - half)}, material);
         ++placed;
     };
@@ -148,10 +147,14 @@ void BuildLevel(int blocks) {
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if (x == 0 || z == 0 || x == side - 1 || z == side - 1) place(x, y, z, wall);
-    for (int y = -1; !full(); --y)
+    // The rest hangs below the floor, layer by layer, until the count is reached.
+    for (int y = -1; placed < blocks; --y) {
+        const int before = placed;
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if ((x * 7 + z * 13 - y * 5) % 10 < 7) place(x, y, z, below);
+        if (placed == before) break;
+    }
 }
 
 void BuildEffects() {

@@ -32,8 +32,6 @@ class RebindPanel : public Component {
     void ResetToDefault();
     const std::string& bindingDisplayString() const { return _bindingDisplayString; }
     bool rebinding() const { return ongoing_ != nullptr; }
-    // The control that gives up a rebind in progress.
-    const std::string& cancelThroughControl() const { return _cancelThroughControl; }
 
     // The panel, the display string ("W", "Button South"), the device layout ("Keyboard"; for a
     // gamepad binding the layout of the gamepad in use, "DualShock4GamepadHID") and the control

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,10 +15,10 @@
 #include "game/blocks/MoveableBlock.h"
 #include "game/camera/CameraData.h"
 #include "game/core/ActionManager.h"
-#include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/PlayerMovementManager.h"
+#include "game/environment/RandomMovement.h"
 #include "engine/core/FindObjects.h"
 
 namespace jorvel::test {
@@ -147,19 +151,29 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// No block moves in a level at rest, so no block's transform may be rewritten: a rewrite marks it
-// moved, and every cache keyed on block poses (the physics world's, the world matrices) would
-// refresh each frame. The camera's idle orbit and the drifting decorations do move.
-TEST(ContentScenes, ALevelAtRestRewritesNoBlockTransform) {
+// Nothing of the level moves at rest, so none of its transforms may be rewritten: a rewrite marks it
+// moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
+// frame. Only the decoration drifts, by design; it carries no collider.
+TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
+    // Turning the camera once ends its idle orbit.
+    InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
     scene.Slide("Right");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
-    std::vector<std::pair<const BlockBase*, unsigned long long>> before;
-    for (const BlockBase* block : FindObjectsOfType<BlockBase>()) before.emplace_back(block, block->transform().version());
-    ASSERT_FALSE(before.empty());
+    auto drifting = [](const Transform& transform) {
+        for (const Transform* t = &transform; t; t = t->parent())
+            if (t->gameObject().GetComponent<RandomMovement>()) return true;
+        return false;
+    };
+    std::vector<std::pair<const Transform*, unsigned long long>> poses;
+    for (const Transform* transform : FindObjectsOfType<Transform>())
+        if (!drifting(*transform)) poses.emplace_back(transform, transform->version());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
-    for (const auto& [block, version] : before) EXPECT_EQ(block->transform().version(), version) << block->name();
+    std::string rewritten;
+    for (const auto& [transform, version] : poses)
+        if (transform->version() != version) rewritten += " " + transform->gameObject().name();
+    EXPECT_EQ(rewritten, "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -9,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
@@ -20,11 +18,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
+#include "game/blocks/GoalBlock.h"
+#include "game/blocks/SelectBlock.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/RecoilMovement.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel::test {
 namespace {
@@ -83,6 +84,7 @@ public:
 
     // One random action with a random number of frames after it, often too few for it to finish.
     std::string Act() {
+        AnswerWaitingRebind();
         const int kind = Pick(0, 9);
         std::string done;
         if (kind <= 3) {
@@ -115,8 +117,8 @@ public:
     void UndoEverything() {
         for (int guard = 0; guard < 10000; ++guard) {
             Settle();
-            AnswerRebinding();
             if (ActionManager::PlayerEvents.empty()) return;
+            AnswerWaitingRebind();
             Press("Undo");
             Frames(Pick(1, 8));
             if (Busy() && Pick(0, 1)) {
@@ -124,11 +126,6 @@ public:
                 Press("Move");
             }
         }
-    }
-
-    // A goal, a level block or a select block may still be taking the player to the next scene.
-    void LetTheGameComeToRest() {
-        for (int frame = 0; frame < 60 * 10 && Activity::IsBusy(); ++frame) engine_.Step(kFrame);
     }
 
     // Steps until a few frames in a row pass with nothing moving; queued presses act in the first.
@@ -140,22 +137,19 @@ public:
     }
 
 private:
-    // A rebinding block waits for a key with the player's input off; its cancel key answers it,
-    // and the block takes the slide into it back itself.
-    void AnswerRebinding() {
-        for (const RebindPanel* panel : FindObjectsOfType<RebindPanel>()) {
-            if (!panel->rebinding()) continue;
-            InputSystem::Instance().SimulateControl(panel->cancelThroughControl(), true);
-            Frames(1);
-            InputSystem::Instance().SimulateControl(panel->cancelThroughControl(), false);
-            Frames(1);
-            Settle();
-        }
-    }
-
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     void Press(const char* action) { InputSystem::Instance().SimulateAction(action); }
+
+    // A rebind block the cube slid into waits for the next key, with the player's input off; the
+    // player answers with Escape, which cancels it and undoes the slide.
+    void AnswerWaitingRebind() {
+        if (!AnyObjectOfType<RebindPanel>([](const RebindPanel& panel) { return panel.rebinding(); })) return;
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", true);
+        engine_.Step(kFrame);
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", false);
+        Frames(30);
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine_.Step(kFrame);
@@ -195,6 +189,16 @@ std::string Describe(const Pose& start, const GameObject& now) {
     return text.str();
 }
 
+// Another scene is active, or one is on its way: a goal that has the player, a chosen select block
+// or a transition under way.
+bool LeftTheScene(Engine& engine, const Scene* scene) {
+    return &engine.scenes().active() != scene ||
+           AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); }) ||
+           AnyObjectOfType<SelectBlock>([](const SelectBlock& block) { return block.IsSelecting(); }) ||
+           AnyObjectOfType<SceneTransitionManager>(
+               [](const SceneTransitionManager& manager) { return manager.IsCurrentlyTransitioning(); });
+}
+
 struct Tally {
     int actions = 0;
     int roundsInAnotherScene = 0;
@@ -214,12 +218,11 @@ void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tal
     bool leftTheScene = false;
     for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
         played.push_back(player.Act());
-        leftTheScene = &engine.scenes().active() != scene;
+        leftTheScene = LeftTheScene(engine, scene);
     }
     if (!leftTheScene) player.UndoEverything();
     tally.actions += static_cast<int>(played.size());
-    if (!leftTheScene) player.LetTheGameComeToRest();
-    if (leftTheScene || &engine.scenes().active() != scene) {
+    if (leftTheScene || LeftTheScene(engine, scene)) {
         ++tally.roundsInAnotherScene;
         return;
     }
@@ -241,32 +244,22 @@ struct QuietLog {
     ~QuietLog() { Log::SetSink(previous); }
 };
 
-std::vector<std::string> ShippedSceneNames() {
-    Engine probe;
-    return ShippedScenes(probe.contentDir());
-}
-
-// One test per scene, so that each stays short and a failure names its scene.
-class RandomPlaySoakScene : public testing::TestWithParam<std::string> {};
-
-TEST_P(RandomPlaySoakScene, UndoingEverythingPutsEveryBlockBack) {
+TEST(RandomPlaySoak, UndoingEverythingPutsEveryBlockBackOnEveryShippedScene) {
     QuietLog quiet;
     const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", 20);
     const unsigned int seed = static_cast<unsigned int>(EnvironmentNumber("JORVEL_SOAK_SEED", 1));
+    std::vector<std::string> scenes;
+    {
+        Engine probe;
+        scenes = ShippedScenes(probe.contentDir());
+    }
+    ASSERT_FALSE(scenes.empty());
     Tally tally;
-    for (int round = 0; round < rounds; ++round) PlayRound(GetParam(), seed, round, tally);
-    std::cout << tally.actions << " random actions, " << tally.roundsInAnotherScene << " rounds ended in another scene\n";
+    for (const std::string& name : scenes)
+        for (int round = 0; round < rounds; ++round) PlayRound(name, seed, round, tally);
+    std::cout << tally.actions << " random actions on " << scenes.size() << " scenes, " << tally.roundsInAnotherScene
+              << " rounds ended in another scene\n";
 }
-
-INSTANTIATE_TEST_SUITE_P(ShippedScenes, RandomPlaySoakScene, testing::ValuesIn(ShippedSceneNames()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
-
-TEST(RandomPlaySoak, EveryShippedSceneIsPlayed) { EXPECT_FALSE(ShippedSceneNames().empty()); }
 
 // Rounds that longer soaks once failed in, replayed on every run. A scene no longer shipped is skipped.
 TEST(RandomPlaySoak, RoundsThatOnceFailedStillUndoCleanly) {

@@ -1,4 +1,4 @@
-# The first level: the walkthrough, then right, forward, left onto the air block, back into the soft
+# The first level: past the walkthrough, right, forward, left onto the air block, back into the soft
 # block, up, and left into the goal.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/Levels.cmake)

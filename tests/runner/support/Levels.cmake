@@ -2,8 +2,8 @@
 # take the player into the goal. Checks that the goal swallowed the player and recorded the completion in
 # the save file at once, and that the next scene came in afterwards. A move is a direction action
 # (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up;
-# "wait=SECONDS" lets time pass; "walkthrough" turns and zooms the camera and picks a direction, as the
-# opening walkthrough asks before it lets the player move.
+# "wait=SECONDS" lets time pass; "walkthrough" passes the first level's opening walkthrough, which holds the
+# cube until the camera has been turned and zoomed and a direction chosen.
 function(finish_level scene next)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.txt")

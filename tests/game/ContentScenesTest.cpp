@@ -154,8 +154,8 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
 
 // Nothing of the level moves at rest, so none of its transforms may be rewritten: a rewrite marks it
 // moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
-// frame. Only the decoration drifts and the loading screen's logos bob, by design; neither carries a
-// collider.
+// frame. Only the decoration drifts and the loading logos bob under the hidden transition cover, by
+// design; neither carries a collider.
 TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);

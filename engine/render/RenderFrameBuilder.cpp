@@ -150,6 +150,16 @@ RenderFrame& RenderFrameBuilder::Finish() {
     opaqueOrders_.resize(frame_.opaque.size());
     for (std::size_t i = 0; i < frame_.opaque.size(); ++i) SortNearestFirst(frame_.opaque[i], opaqueOrders_[i]);
     visibleParts_.Begin(frame_.opaque, meshes_);
+    for (RenderFrame::Batch& batch : frame_.opaque) {
+        bool hasParts = batch.mesh >= 0 && batch.mesh < meshes_.count() && !meshes_.Get(batch.mesh).parts.empty();
+        if (hasParts) {
+            visibleParts_.Find(frame_.camera, meshes_.Get(batch.mesh), batch.instances, batch.visibleParts);
+            DropUnseen(batch);
+        } else {
+            batch.visibleParts.clear();
+        }
+    }
+    // After the parts are known: shades go only on top faces that are drawn.
     shadowDiscs_.clear();
     shadowShades_.clear();
     ContactShadows::Add(frame_.opaque, meshes_, visibleParts_, shadowDiscs_, shadowShades_);
@@ -160,15 +170,6 @@ RenderFrame& RenderFrameBuilder::Finish() {
     if (!shadowShades_.empty()) {
         auto& shades = StreamFor(RenderFrame::StreamStyle::Solid, RenderFrame::Blend::Alpha, true);
         shades.insert(shades.end(), shadowShades_.begin(), shadowShades_.end());
-    }
-    for (RenderFrame::Batch& batch : frame_.opaque) {
-        bool hasParts = batch.mesh >= 0 && batch.mesh < meshes_.count() && !meshes_.Get(batch.mesh).parts.empty();
-        if (hasParts) {
-            visibleParts_.Find(frame_.camera, meshes_.Get(batch.mesh), batch.instances, batch.visibleParts);
-            DropUnseen(batch);
-        } else {
-            batch.visibleParts.clear();
-        }
     }
 
     std::stable_sort(transparent_.begin(), transparent_.end(),

@@ -13,11 +13,15 @@ struct Shadows {
     std::vector<RenderFrame::StreamVertex> shades;
 };
 
-Shadows Cast(std::initializer_list<Vector3> cubes) {
+// `drawnParts` stands for the part finder's masks: every part unless given.
+Shadows Cast(std::initializer_list<Vector3> cubes, std::uint32_t drawnParts = ~0u) {
     MeshLibrary library;
     RenderFrame::Batch batch;
     batch.mesh = library.Find("BevelCube");
-    for (Vector3 cube : cubes) batch.instances.push_back({Matrix4x4::Translate(cube), Color::white(), Color::black()});
+    for (Vector3 cube : cubes) {
+        batch.instances.push_back({Matrix4x4::Translate(cube), Color::white(), Color::black()});
+        batch.visibleParts.push_back(drawnParts);
+    }
     std::vector<RenderFrame::Batch> opaque{batch};
     VisiblePartFinder finder;
     finder.Begin(opaque, library);
@@ -50,6 +54,9 @@ TEST(ContactShadows, ATopFaceIsShadedAlongTheSidesACubeStandsBeside) {
     }
     EXPECT_FLOAT_EQ(darkest, 0.5f) << "dark at the edge towards the stack";
     EXPECT_TRUE(Cast({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}}).shades.empty()) << "covered tops and level neighbours: none";
+    EXPECT_TRUE(Cast({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0u).shades.empty()) << "top faces not drawn: none";
+    Shadows pocket = Cast({{-1, 1, 0}, {1, 1, 0}, {0, 1, 1}, {0, 1, -1}, {0, 2, 0}, {0, 0, 0}});
+    for (const auto& vertex : pocket.shades) EXPECT_GT(vertex.position.y, 1.0f) << "nothing inside a closed pocket";
 }
 
 }  // namespace

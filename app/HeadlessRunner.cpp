@@ -9,12 +9,16 @@
 
 #include "app/RunFolders.h"
 #include "app/StartScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/LoopbackRecorder.h"
 #include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TimeSource.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/StateDump.h"
 
@@ -23,6 +27,9 @@ namespace jorvel {
 namespace {
 
 constexpr double kDefaultSettleSeconds = 30.0;
+// One command simulates at most an hour: a script asking for more is mistaken and would never end.
+constexpr double kLongestSeconds = 3600.0;
+constexpr long long kMostFrames = 3600LL * 1000;
 // A move can end one frame before its landing effects begin; settle waits for this many quiet frames.
 constexpr int kQuietFramesToSettle = 2;
 
@@ -50,6 +57,8 @@ bool ToInteger(const std::string& text, long long& out) {
 
 HeadlessRunner::HeadlessRunner(const CommandLine& options) : options_(options) {}
 
+HeadlessRunner::~HeadlessRunner() = default;
+
 bool HeadlessRunner::Fail(const std::string& message) const {
     Log::Error("script line " + std::to_string(lineNumber_) + ": " + message);
     return false;
@@ -68,19 +77,38 @@ int HeadlessRunner::Run() {
     EngineOptions engineOptions;
     engineOptions.headless = true;
     engineOptions.seed = options_.seed;
+    engineOptions.contentDir = RunFolders::InstalledContent();
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
+    Display::SimulateResolutions(options_.displayModes);
     RunFolders::Apply(options_);
+    if (!options_.audioOut.empty()) {
+        recorder_ = LoopbackRecorder::Attach(*engine.FindSystem<Audio>());
+        if (!recorder_) {
+            Log::Error("Cannot record the sound: OpenAL Soft offers no loopback device");
+            return 1;
+        }
+    }
+    // Nothing shows or saves a picture here.
+    if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {
-        Log::Error("The headless run stops: the scene '" + options_.scene + "' did not load");
+        Log::Error("The headless run stops: the scene '" + scene.value_or(options_.scene) + "' did not load");
         return 1;
     }
     StepFrames(engine, 1);
 
-    if (options_.script.empty()) return 0;
-    return RunScript(engine, options_.script == "-" ? std::cin : file);
+    const int result = options_.script.empty() ? 0 : RunScript(engine, options_.script == "-" ? std::cin : file);
+    return WriteRecording() ? result : 1;
+}
+
+bool HeadlessRunner::WriteRecording() const {
+    if (!recorder_) return true;
+    std::string error;
+    if (recorder_->Write(options_.audioOut, error)) return true;
+    Log::Error("Cannot write the sound to '" + options_.audioOut + "': " + error);
+    return false;
 }
 
 int HeadlessRunner::RunScript(Engine& engine, std::istream& script) {
@@ -118,21 +146,22 @@ bool HeadlessRunner::Execute(Engine& engine, const Words& words) {
     }
     if (command == "touch") return Touch(words);
     if (command == "step") {
-        if (arguments != 1 || !ToNumber(words[1], number) || number < 0.0)
-            return Fail("usage: step SECONDS (a number of seconds, not negative)");
-        engine.Advance(number, options_.fps);
+        if (arguments != 1 || !ToNumber(words[1], number) || number < 0.0 || number > kLongestSeconds)
+            return Fail("usage: step SECONDS (a number of seconds from 0 to 3600)");
+        Advance(engine, number);
         return true;
     }
     if (command == "frames") {
-        if (arguments != 1 || !ToInteger(words[1], integer) || integer < 0)
-            return Fail("usage: frames N (a whole number, not negative)");
+        if (arguments != 1 || !ToInteger(words[1], integer) || integer < 0 || integer > kMostFrames)
+            return Fail("usage: frames N (a whole number from 0 to 3600000)");
         StepFrames(engine, integer);
         return true;
     }
     if (command == "settle") {
         double maximum = kDefaultSettleSeconds;
-        if (arguments > 1 || (arguments == 1 && (!ToNumber(words[1], maximum) || maximum < 0.0)))
-            return Fail("usage: settle [MAX_SECONDS]");
+        if (arguments > 1 ||
+            (arguments == 1 && (!ToNumber(words[1], maximum) || maximum < 0.0 || maximum > kLongestSeconds)))
+            return Fail("usage: settle [MAX_SECONDS] (from 0 to 3600)");
         Settle(engine, maximum);
         return true;
     }
@@ -154,10 +183,10 @@ bool HeadlessRunner::Hold(Engine& engine, const Words& words) {
         if (!ToNumber(words[i], values[i - 2])) return Fail("'" + words[i] + "' is not a number");
     bool withY = words.size() == 5;
     double seconds = withY ? values[2] : values[1];
-    if (seconds < 0.0) return Fail("hold needs a duration that is not negative");
+    if (seconds < 0.0 || seconds > kLongestSeconds) return Fail("hold needs a duration from 0 to 3600 seconds");
     Vector2 value(static_cast<float>(values[0]), withY ? static_cast<float>(values[1]) : 0.0f);
     if (!input_.Hold(words[1], value)) return Fail("unknown action '" + words[1] + "'");
-    engine.Advance(seconds, options_.fps);
+    Advance(engine, seconds);
     input_.Release(words[1]);
     return true;
 }
@@ -182,7 +211,7 @@ void HeadlessRunner::Settle(Engine& engine, double maximum) {
     double frame = 1.0 / options_.fps;
     int quietFrames = 0;
     for (double elapsed = 0.0; quietFrames < kQuietFramesToSettle && elapsed < maximum - 1e-9; elapsed += frame) {
-        engine.Step(frame);
+        StepFrames(engine, 1);
         quietFrames = Activity::IsBusy() ? 0 : quietFrames + 1;
     }
 }
@@ -195,8 +224,17 @@ bool HeadlessRunner::Load(Engine& engine, const std::string& argument) {
     return true;
 }
 
+void HeadlessRunner::Advance(Engine& engine, double seconds) {
+    const double frame = 1.0 / options_.fps;
+    // Tolerance keeps 1.0 s at 60 fps from needing a 61st frame through rounding.
+    for (double t = 0.0; t < seconds - 1e-9; t += frame) StepFrames(engine, 1);
+}
+
 void HeadlessRunner::StepFrames(Engine& engine, long long frames) {
-    for (long long i = 0; i < frames; ++i) engine.Step(1.0 / options_.fps);
+    for (long long i = 0; i < frames; ++i) {
+        engine.Step(1.0 / options_.fps);
+        if (recorder_) recorder_->Capture(1.0 / options_.fps);
+    }
 }
 
 }  // namespace jorvel

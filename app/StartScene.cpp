@@ -9,6 +9,7 @@
 namespace jorvel {
 
 std::optional<std::string> StartScene::Resolve(const std::string& argument) {
+    if (argument.empty()) return FirstScene;
     std::filesystem::path path(argument);
     if (path.extension() == ".json") {
         std::error_code error;

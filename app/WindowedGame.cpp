@@ -48,7 +48,7 @@ public:
     bool LoadStartScene(const std::string& argument) {
         std::optional<std::string> scene = StartScene::Resolve(argument);
         if (scene && engine_.scenes().LoadNow(*scene)) return true;
-        Log::Error("The game stops: the scene '" + argument + "' did not load");
+        Log::Error("The game stops: the scene '" + scene.value_or(argument) + "' did not load");
         return false;
     }
 
@@ -71,6 +71,7 @@ private:
         EngineOptions engineOptions;
         engineOptions.headless = false;
         engineOptions.seed = options.seed;
+        engineOptions.contentDir = RunFolders::InstalledContent();
         // Screenshots step a manual clock so the same command gives the same picture.
         if (!offscreen) engineOptions.timeSource = std::make_unique<SystemTimeSource>();
         return engineOptions;
@@ -138,8 +139,6 @@ int WindowedGame::Run(const CommandLine& options) {
                     window.SetFullScreen(!window.isFullScreen());
                     continue;
                 }
-                // Until the menus exist, Escape leaves the game.
-                if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
                 InputSystem::Instance().HandleSdlEvent(event);
             }
             session.SyncScreen(window.drawableWidth(), window.drawableHeight());

@@ -3,51 +3,26 @@
 // block animations and the engine's frame around them.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/ActivationBatch.h"
+#include "bench/BenchLevel.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/Prefab.h"
+#include "game/blocks/DoorBlock.h"
+#include "game/blocks/ProximityKeyBlock.h"
 #include "game/core/Moveable.h"
-#include "game/core/PlayerMovementManager.h"
 
 namespace jorvel {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSide = 20;
-
-void Place(const char* prefab, Vector3 position) {
-    Instantiate(*Assets::Load<Prefab>(std::string("prefabs/") + prefab), position, Quaternion::identity());
-}
-
-// A 20 x 20 floor, a wall ring around it and a few breakable and pushable blocks off the player's lane:
-// 500 blocks.
-PlayerMovementManager& BuildLevel() {
-    ActivationBatch batch;
-    Place("LevelSystems", {});
-    Place("CameraRig", {kSide / 2.0f, 0.5f, kSide / 2.0f});
-    int blocks = 0;
-    for (int x = 0; x < kSide; ++x)
-        for (int z = 0; z < kSide; ++z, ++blocks) Place("Block", {float(x), -1, float(z)});
-    for (int i = 0; i < kSide; ++i, blocks += 4) {
-        Place("Block", {-1, 0, float(i)});
-        Place("Block", {float(kSide), 0, float(i)});
-        Place("Block", {float(i), 0, -1});
-        Place("Block", {float(i), 0, float(kSide)});
-    }
-    for (int i = 0; blocks < 500; ++i, ++blocks)
-        Place(i % 2 ? "BreakableBlock" : "MoveableBlock", {float(i % kSide), 2.0f + float(i / kSide), float(3 + (i * 7) % 14)});
-    GameObject& player =
-        Instantiate(*Assets::Load<Prefab>("prefabs/Player"), Vector3{0, 0, kSide / 2.0f}, Quaternion::identity());
-    return *player.GetComponent<PlayerMovementManager>();
-}
+using bench::Place;
 
 void GameLogicFrame(benchmark::State& state) {
     Log::Sink quiet = Log::SetSink([](Log::Level, std::string_view) {});
     Engine engine;
-    PlayerMovementManager& player = BuildLevel();
+    PlayerMovementManager& player = bench::BuildFloorLevel();
     engine.Step(kFrame);
     Vector3 direction = Vector3::right();
     double movingFrames = 0;
@@ -65,6 +40,57 @@ void GameLogicFrame(benchmark::State& state) {
 }
 
 BENCHMARK(GameLogicFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A 20 x 20 floor under ten waterfalls of ten cells each; a dozen doors, each opened by a proximity key,
+// half of which have a block beside them. The player slides through all ten columns and back.
+PlayerMovementManager& BuildWaterLevel() {
+    using bench::Place;
+    constexpr int kSide = 20;
+    ActivationBatch batch;
+    Place("LevelSystems", {});
+    Place("CameraRig", {kSide / 2.0f, 0.5f, kSide / 2.0f});
+    for (int x = 0; x < kSide; ++x)
+        for (int z = 0; z < kSide; ++z) Place("Block", {float(x), -1, float(z)});
+    constexpr float lane = 15;
+    Place("Block", {-1, 0, lane});
+    Place("Block", {float(kSide), 0, lane});
+    for (int i = 0; i < 10; ++i) Place("Waterfall", {float(1 + 2 * i), 9, lane});
+    for (int i = 0; i < 12; ++i) {
+        const float x = float(i + 4);
+        GameObject& key = Instantiate(*Assets::Load<Prefab>("prefabs/ProximityKeyBlock"), Vector3{x, 0, 4},
+                                      Quaternion::identity());
+        if (i % 2 == 0) Place("Block", {x, 1, 4});
+        GameObject& door =
+            Instantiate(*Assets::Load<Prefab>("prefabs/DoorBlock"), Vector3{x, 0, 7}, Quaternion::identity());
+        door.GetComponent<DoorBlock>()->_blocksToOpenDoor.emplace_back(*key.GetComponent<ProximityKeyBlock>());
+    }
+    GameObject& player =
+        Instantiate(*Assets::Load<Prefab>("prefabs/Player"), Vector3{0, 0, lane}, Quaternion::identity());
+    return *player.GetComponent<PlayerMovementManager>();
+}
+
+void WaterfallsDoorsAndKeysFrame(benchmark::State& state) {
+    Log::Sink quiet = Log::SetSink([](Log::Level, std::string_view) {});
+    Engine engine;
+    PlayerMovementManager& player = BuildWaterLevel();
+    engine.Step(kFrame);
+    Vector3 direction = Vector3::left();
+    for (auto _ : state) {
+        if (!player.Moveable()->IsCurrentlyMoving()) {
+            direction = -direction;
+            player.ChangeDirection(direction);
+            player.MoveToCurrentPotentialLandable();
+        }
+        engine.Step(kFrame);
+    }
+    Log::SetSink(quiet);
+}
+
+BENCHMARK(WaterfallsDoorsAndKeysFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace jorvel

@@ -4,7 +4,9 @@
 // --blocks, the scene is a level of that many blocks instead: a floor with a ring wall on it
 // and partly filled layers below, as large levels are built.
 // Usage: RenderBench [--frames N] [--window] [--screenshot OUT.png] [--distance UNITS]
-//                    [--lens INTENSITY] [--hue DEGREES] [--ortho SIZE] [--blocks N]
+//                    [--lens INTENSITY] [--hue DEGREES] [--ortho SIZE] [--blocks N] [--decorated]
+// --decorated dresses the scene as a Forest level of the game: every block wears the world's
+// surface, and the world's distant shapes, floating trees and drifting objects surround it.
 // Run it under a display: xvfb-run -s "-screen 0 1280x720x24" RenderBench (LP_NUM_THREADS=2
 // gives llvmpipe two rasteriser threads).
 #include <sys/resource.h>
@@ -16,12 +18,14 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
@@ -34,11 +38,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/serialize/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/environment/ModelRandomizer.h"
 
 using namespace jorvel;
 
@@ -56,6 +62,7 @@ struct Options {
     float ortho = 0.0f;
     // Above 0: a level of this many blocks instead of the island.
     int blocks = 0;
+    bool decorated = false;
 };
 
 // Processor time of all threads, which competing processes disturb less than wall time.
@@ -76,10 +83,26 @@ std::shared_ptr<Material> Coloured(Color color, Color emission = Color::black())
     return material;
 }
 
+std::shared_ptr<Prefab> blockSurface;
+
 void AddBlock(Vector3 position, const std::shared_ptr<Material>& material) {
     GameObject& block = GameObject::Create("Block");
     block.transform().SetPosition(position);
     block.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    if (blockSurface) Instantiate(*blockSurface, block.transform());
+}
+
+// The game's own scenery: the Forest's distant shapes, floating trees and drifting objects.
+void BuildScenery() {
+    auto scenery = Assets::Load<Prefab>("prefabs/WorldScenery");
+    if (!scenery) throw std::runtime_error("no prefabs/WorldScenery in the content folder");
+    GameObject& dressing = Instantiate(*scenery, Vector3(-2.5f, 0.0f, -2.5f), Quaternion::identity());
+    for (Transform* world : dressing.transform().children())
+        if (world->gameObject().name() == "Forest") world->gameObject().SetActive(true);
+}
+
+void DressBlocksForTheForest() {
+    for (ModelRandomizer* surface : FindObjectsOfType<ModelRandomizer>()) surface->ShowForestModels(0.4f);
 }
 
 // A terraced island of touching blocks with floating blocks above it; every fifth floating
@@ -230,6 +253,7 @@ Options Parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--hue") == 0 && i + 1 < argc) options.hue = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--ortho") == 0 && i + 1 < argc) options.ortho = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--blocks") == 0 && i + 1 < argc) options.blocks = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--decorated") == 0) options.decorated = true;
     }
     return options;
 }
@@ -255,10 +279,12 @@ int main(int argc, char** argv) {
         });
         render.UseBackend(std::move(backend));
         BuildStage(options);
+        if (options.decorated) blockSurface = Assets::Load<Prefab>("prefabs/BlockSurface");
         if (options.blocks > 0)
             BuildLevel(options.blocks);
         else
             BuildIsland();
+        if (options.decorated) BuildScenery();
         BuildEffects();
         BuildVolume(options);
         BuildHud();
@@ -268,7 +294,10 @@ int main(int argc, char** argv) {
             if (options.toWindow) window.SwapBuffers();
         };
         // Let the particles fill in before the picture and the timing.
-        for (int i = 0; i < 90; ++i) frame();
+        for (int i = 0; i < 90; ++i) {
+            frame();
+            if (i == 0 && options.decorated) DressBlocksForTheForest();
+        }
         engine.Step(1.0 / 60.0);
         // Before the swap, while the window's back buffer still holds the picture.
         if (!options.screenshot.empty()) {

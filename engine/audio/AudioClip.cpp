@@ -5,6 +5,20 @@
 namespace jorvel {
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> pcm)
-    : name_(std::move(name)), frequency_(frequency), channels_(channels), pcm_(std::move(pcm)) {}
+    : name_(std::move(name)),
+      frequency_(frequency),
+      channels_(channels),
+      frames_(channels > 0 ? static_cast<std::int64_t>(pcm.size()) / channels : 0),
+      pcm_(std::move(pcm)) {}
+
+AudioClip AudioClip::Streamed(std::string name, std::filesystem::path file, int frequency, int channels, std::int64_t frames) {
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.frequency_ = frequency;
+    clip.channels_ = channels;
+    clip.frames_ = frames;
+    clip.file_ = std::move(file);
+    return clip;
+}
 
 }  // namespace jorvel

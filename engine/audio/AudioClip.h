@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,27 +9,38 @@
 
 namespace jorvel {
 
-// Decoded sound: interleaved 16-bit PCM, mono or stereo. An empty clip plays nothing.
+// A sound, mono or stereo. Short clips are decoded whole into interleaved 16-bit PCM; long ones
+// (music, ambience) stay in their file and are decoded while they play. An empty clip plays nothing.
 // Loaded by asset path: Assets::Load<AudioClip>("audio/hit1").
 class AudioClip final : public Asset {
 public:
+    // Clips longer than this are streamed from their file.
+    static constexpr float StreamAboveSeconds = 12.0f;
+
     AudioClip() = default;
     AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> pcm);
+    static AudioClip Streamed(std::string name, std::filesystem::path file, int frequency, int channels, std::int64_t frames);
 
     const std::string& name() const { return name_; }
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
     // Sample frames, one per channel group.
-    int samples() const { return channels_ > 0 ? static_cast<int>(pcm_.size()) / channels_ : 0; }
-    float length() const { return frequency_ > 0 ? static_cast<float>(samples()) / static_cast<float>(frequency_) : 0.0f; }
-    bool empty() const { return pcm_.empty(); }
+    int samples() const { return static_cast<int>(frames_); }
+    float length() const { return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.0f; }
+    bool empty() const { return frames_ == 0; }
+    bool streamed() const { return !file_.empty(); }
+    // The decoded sound; empty for a streamed clip.
     const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    // Where a streamed clip is read from.
+    const std::filesystem::path& file() const { return file_; }
 
 private:
     std::string name_;
     int frequency_ = 0;
     int channels_ = 0;
+    std::int64_t frames_ = 0;
     std::vector<std::int16_t> pcm_;
+    std::filesystem::path file_;
 };
 
 }  // namespace jorvel

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/audio/SoundFileReader.h"
+#include "engine/audio/SoundFileStream.h"
 #include "engine/core/Log.h"
 
 namespace jorvel {
@@ -52,12 +52,16 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(std::string_view assetPath) {
         return EmptyClip(name);
     }
     std::string error;
-    auto clip = SoundFileReader::Read(file, name, error);
-    if (!clip) {
+    auto stream = SoundFileStream::Open(file, error);
+    if (!stream) {
         Log::Error("Could not decode audio clip '" + file.string() + "': " + error);
         return EmptyClip(name);
     }
-    return std::make_shared<AudioClip>(std::move(*clip));
+    const double seconds = static_cast<double>(stream->frames()) / stream->frequency();
+    if (seconds > AudioClip::StreamAboveSeconds)
+        return std::make_shared<AudioClip>(
+            AudioClip::Streamed(name, file, stream->frequency(), stream->channels(), stream->frames()));
+    return std::make_shared<AudioClip>(name, stream->frequency(), stream->channels(), stream->ReadAll());
 }
 
 }  // namespace jorvel

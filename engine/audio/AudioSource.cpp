@@ -100,6 +100,10 @@ bool AudioSource::isPlaying() const {
     return voice_ != 0 && backend().State(voice_) == VoiceState::Playing;
 }
 
+bool AudioSource::isPaused() const {
+    return voice_ != 0 && backend().State(voice_) == VoiceState::Paused;
+}
+
 float AudioSource::time() const {
     if (voice_ != 0) return backend().Time(voice_);
     return pendingStart_.value_or(0.0f);

@@ -46,6 +46,8 @@ class AudioSource final : public Component {
 
     // The clip is playing (not paused, not finished); one-shots do not count.
     bool isPlaying() const;
+    // The clip was paused and waits to go on.
+    bool isPaused() const;
     // Position of the clip in seconds: where it plays or is paused, where the next Play starts,
     // or 0 once it has finished.
     float time() const;

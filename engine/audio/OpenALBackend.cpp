@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/audio/EfxConversion.h"
@@ -86,7 +87,12 @@ std::vector<float> OpenALBackend::Render(int frames) {
     if (!loopback_ || frames <= 0) return mix;
     MakeCurrent();
     mix.resize(static_cast<std::size_t>(frames) * 2);
-    alcRenderSamplesSOFT(device_->device, mix.data(), frames);
+    // In pieces well below a stream's queue, so that long renders never starve it.
+    constexpr int Piece = 2048;
+    for (int done = 0; done < frames; done += Piece) {
+        RefillStreams();
+        alcRenderSamplesSOFT(device_->device, mix.data() + static_cast<std::size_t>(done) * 2, std::min(Piece, frames - done));
+    }
     return mix;
 }
 
@@ -121,8 +127,15 @@ void OpenALBackend::SetClip(Voice voice, std::shared_ptr<const AudioClip> clip) 
     auto* data = Find(voice);
     if (!data) return;
     MakeCurrent();
+    data->stream.reset();
+    data->streamStarted = false;
     alSourceStop(data->source);
-    alSourcei(data->source, AL_BUFFER, static_cast<ALint>(clip ? BufferFor(clip) : 0));
+    alSourcei(data->source, AL_BUFFER, 0);
+    if (clip && clip->streamed())
+        data->stream = OpenALStream::Open(data->source, *clip);
+    else if (clip)
+        alSourcei(data->source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+    SetLooping(voice, data->looping);
     data->clip = std::move(clip);
     ReleaseUnusedBuffers();
 }
@@ -132,8 +145,13 @@ void OpenALBackend::Start(Voice voice, float offset) {
     if (!data) return;
     MakeCurrent();
     alSourceStop(data->source);
+    data->streamStarted = false;
     const auto playable = data->clip ? PlayableOffset(*data->clip, offset, data->looping) : std::nullopt;
     if (!playable) return;
+    if (data->clip->streamed()) {
+        StartStream(*data, *playable);
+        return;
+    }
     // An offset given to a stopped source applies when it starts, before anything is mixed.
     alSourcef(data->source, AL_SEC_OFFSET, *playable);
     alSourcePlay(data->source);
@@ -157,6 +175,7 @@ void OpenALBackend::Stop(Voice voice) {
     if (auto* data = Find(voice)) {
         MakeCurrent();
         alSourceStop(data->source);
+        data->streamStarted = false;
     }
 }
 
@@ -167,12 +186,15 @@ AudioBackend::VoiceState OpenALBackend::State(Voice voice) const {
     ALint state = AL_STOPPED;
     alGetSourcei(data->source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING) return VoiceState::Playing;
+    // A stream that ran dry before its next top-up is still playing.
+    if (state == AL_STOPPED && data->streamStarted && data->stream && !data->stream->exhausted()) return VoiceState::Playing;
     return state == AL_PAUSED ? VoiceState::Paused : VoiceState::Stopped;
 }
 
 float OpenALBackend::Time(Voice voice) const {
     const auto* data = Find(voice);
     if (!data || State(voice) == VoiceState::Stopped) return 0.0f;
+    if (data->stream) return data->stream->Position();
     ALfloat seconds = 0.0f;
     alGetSourcef(data->source, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -183,10 +205,16 @@ void OpenALBackend::Seek(Voice voice, float offset) {
     if (!data || !data->clip || State(voice) == VoiceState::Stopped) return;
     MakeCurrent();
     const auto playable = PlayableOffset(*data->clip, offset, data->looping);
-    if (playable)
-        alSourcef(data->source, AL_SEC_OFFSET, *playable);
-    else
+    if (!playable) {
         alSourceStop(data->source);
+        data->streamStarted = false;
+    } else if (data->stream) {
+        const bool paused = State(voice) == VoiceState::Paused;
+        StartStream(*data, *playable);
+        if (paused) alSourcePause(data->source);
+    } else {
+        alSourcef(data->source, AL_SEC_OFFSET, *playable);
+    }
 }
 
 void OpenALBackend::SetGain(Voice voice, float gain) {
@@ -207,7 +235,8 @@ void OpenALBackend::SetLooping(Voice voice, bool looping) {
     if (auto* data = Find(voice)) {
         MakeCurrent();
         data->looping = looping;
-        alSourcei(data->source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+        // A looping queue would replay its few buffers; streams wrap while they decode instead.
+        alSourcei(data->source, AL_LOOPING, looping && !data->stream ? AL_TRUE : AL_FALSE);
     }
 }
 
@@ -227,6 +256,7 @@ void OpenALBackend::SetListenerGain(float gain) {
 }
 
 void OpenALBackend::Update(float) {
+    RefillStreams();
     if (lostReported_ || alcIsExtensionPresent(device_->device, "ALC_EXT_disconnect") != ALC_TRUE) return;
     ALCint connected = ALC_TRUE;
     alcGetIntegerv(device_->device, ALC_CONNECTED, 1, &connected);
@@ -269,6 +299,21 @@ unsigned OpenALBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) 
         return 0;
     }
     return entry.id;
+}
+
+void OpenALBackend::StartStream(VoiceData& data, float offset) {
+    if (!data.stream) return;
+    data.stream->Rewind(static_cast<std::int64_t>(static_cast<double>(offset) * data.clip->frequency()), data.looping);
+    alSourcePlay(data.source);
+    data.streamStarted = true;
+}
+
+void OpenALBackend::RefillStreams() {
+    MakeCurrent();
+    for (auto& [voice, data] : voices_) {
+        if (!data.stream || !data.streamStarted) continue;
+        if (data.stream->Refill(data.looping)) alSourcePlay(data.source);
+    }
 }
 
 void OpenALBackend::ReleaseUnusedBuffers() {
@@ -356,6 +401,7 @@ bool OpenALBackend::EnsureSlot(EffectSlot& slot, int effectType) {
 }
 
 void OpenALBackend::ReleaseVoice(VoiceData& data) {
+    data.stream.reset();
     alSourceStop(data.source);
     alSourcei(data.source, AL_BUFFER, 0);
     alDeleteSources(1, &data.source);

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/OpenALStream.h"
 
 namespace jorvel {
 
-// Sound through OpenAL Soft. Filters map onto EFX: the low-pass and the reverb's dry level onto
+// Sound through OpenAL Soft. Decoded clips play from one buffer each, shared by every voice;
+// streamed clips through a queue per voice, topped up every frame (and while a loopback device
+// renders). Filters map onto EFX: the low-pass and the reverb's dry level onto
 // the direct path, reverb and chorus onto per-voice auxiliary effect slots.
 class OpenALBackend final : public AudioBackend {
 public:
@@ -53,6 +57,9 @@ private:
     struct VoiceData {
         unsigned source = 0;
         std::shared_ptr<const AudioClip> clip;
+        std::unique_ptr<OpenALStream> stream;
+        // Started and not stopped since, so a stream that ran dry is restarted.
+        bool streamStarted = false;
         bool looping = false;
         VoiceEffects effects;
         unsigned directFilter = 0;
@@ -71,6 +78,8 @@ private:
     const VoiceData* Find(Voice voice) const;
     unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
     void ReleaseUnusedBuffers();
+    void RefillStreams();
+    void StartStream(VoiceData& data, float offset);
     void ApplyFilters(VoiceData& data);
     void ApplyReverb(VoiceData& data);
     void ApplyChorus(VoiceData& data);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneSystem.h"
 
@@ -25,6 +26,7 @@ bool Activity::RegisterBusyCheck(std::function<bool()> check) {
 }
 
 bool Activity::IsBusy() {
+    if (BusyFlag::SetCount() > 0) return true;
     for (const auto& check : Checks())
         if (check()) return true;
     return false;

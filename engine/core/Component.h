@@ -42,6 +42,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabledState_; }
+    bool destroyRequested() const { return destroyRequested_; }
 
     template <class T>
     T* GetComponent() const;
@@ -82,8 +83,13 @@ protected:
 private:
     friend class GameObject;
     friend class ComponentCalls;
+    friend class Engine;
 
     GameObject* gameObject_ = nullptr;
+    // Places in the Engine's list of components and in its list of this exact type; -1 when not in them.
+    int engineSlot_ = -1;
+    int typeSlot_ = -1;
+    std::vector<Component*>* typeList_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -132,19 +132,45 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RegisterComponent(Component& component) { components_.push_back(&component); }
+void Engine::RegisterComponent(Component& component) {
+    component.engineSlot_ = static_cast<int>(components_.size());
+    components_.push_back(&component);
+    std::vector<Component*>& sameType = componentsByType_[std::type_index(typeid(component))];
+    component.typeList_ = &sameType;
+    component.typeSlot_ = static_cast<int>(sameType.size());
+    sameType.push_back(&component);
+}
 
 void Engine::UnregisterComponent(Component& component) {
-    auto it = std::find(components_.begin(), components_.end(), &component);
-    if (it != components_.end()) {
-        *it = nullptr;
-        componentsHaveGaps_ = true;
-    }
+    int slot = component.engineSlot_;
+    if (slot < 0 || slot >= static_cast<int>(components_.size()) || components_[slot] != &component) return;
+    components_[slot] = nullptr;
+    component.engineSlot_ = -1;
+    componentsHaveGaps_ = true;
+    std::vector<Component*>& sameType = *component.typeList_;
+    Component* last = sameType.back();
+    sameType[component.typeSlot_] = last;
+    last->typeSlot_ = component.typeSlot_;
+    sameType.pop_back();
+    component.typeList_ = nullptr;
+    component.typeSlot_ = -1;
+}
+
+const std::vector<Component*>& Engine::ComponentsOfExactType(const std::type_info& type) const {
+    static const std::vector<Component*> none;
+    auto it = componentsByType_.find(std::type_index(type));
+    return it == componentsByType_.end() ? none : it->second;
 }
 
 void Engine::CompactComponents() {
     if (!componentsHaveGaps_) return;
-    std::erase(components_, nullptr);
+    std::size_t kept = 0;
+    for (Component* c : components_) {
+        if (!c) continue;
+        c->engineSlot_ = static_cast<int>(kept);
+        components_[kept++] = c;
+    }
+    components_.resize(kept);
     componentsHaveGaps_ = false;
 }
 

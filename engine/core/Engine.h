@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -78,6 +79,8 @@ public:
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
     void ProcessDestroys();
+    // Registered components whose dynamic type is exactly this one, in no particular order.
+    const std::vector<Component*>& ComponentsOfExactType(const std::type_info& type) const;
 
 private:
     struct SystemEntry {
@@ -98,6 +101,7 @@ private:
     std::vector<SystemEntry> systems_;
     std::vector<Component*> components_;
     bool componentsHaveGaps_ = false;
+    std::unordered_map<std::type_index, std::vector<Component*>> componentsByType_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

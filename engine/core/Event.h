@@ -86,7 +86,11 @@ public:
     void operator()(Args... args) const { Invoke(args...); }
 
     void Clear() {
-        for (auto& e : slots_->entries) e.handler.reset();
+        for (auto& e : slots_->entries)
+            if (e.handler) {
+                e.handler.reset();
+                ++slots_->removed;
+            }
         slots_->Compact();
     }
     std::size_t HandlerCount() const {
@@ -101,15 +105,22 @@ private:
     struct Slots : detail::EventSlots {
         std::vector<Entry> entries;
         std::uint64_t nextId = 0;
+        std::size_t removed = 0;
         int dispatchDepth = 0;
+        // Entries stay in id order, so a subscription is found by binary search; removed entries are
+        // swept out once they are half of the list, which keeps mass disconnects linear.
         void Disconnect(std::uint64_t id) override {
-            for (auto& e : entries)
-                if (e.id == id) e.handler.reset();
-            Compact();
+            auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                                       [](const Entry& e, std::uint64_t value) { return e.id < value; });
+            if (it == entries.end() || it->id != id || !it->handler) return;
+            it->handler.reset();
+            ++removed;
+            if (removed * 2 > entries.size()) Compact();
         }
         void Compact() {
-            if (dispatchDepth > 0) return;
+            if (dispatchDepth > 0 || removed == 0) return;
             std::erase_if(entries, [](const Entry& e) { return !e.handler; });
+            removed = 0;
         }
     };
     std::shared_ptr<Slots> slots_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -24,6 +26,22 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 // The first component of type T on an active object: the scene's single instance of a collaborator.
 template <class T>
 T* FindObjectOfType() {
+    if constexpr (std::is_final_v<T>) {
+        // A final type has an index of its own; with at most one candidate the order of the scenes
+        // does not matter, which spares every block of a large level a walk over the whole scene.
+        std::vector<Scene*> loaded = Engine::Current().scenes().loaded();
+        T* only = nullptr;
+        int candidates = 0;
+        for (Component* component : Engine::Current().ComponentsOfExactType(typeid(T))) {
+            const GameObject& object = component->gameObject();
+            if (!object.activeInHierarchy() || object.destroyRequested() || component->destroyRequested() ||
+                std::find(loaded.begin(), loaded.end(), &object.scene()) == loaded.end())
+                continue;
+            only = static_cast<T*>(component);
+            if (++candidates > 1) break;
+        }
+        if (candidates <= 1) return only;
+    }
     for (Scene* scene : Engine::Current().scenes().loaded())
         for (const auto& object : scene->objects())
             if (object->activeInHierarchy() && !object->destroyRequested())

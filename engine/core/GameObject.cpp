@@ -13,6 +13,12 @@ namespace jorvel {
 
 GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++layerVersion_;
+}
+
 GameObject& GameObject::Create(std::string name) { return Create(SceneManager::GetActiveScene(), std::move(name)); }
 
 GameObject& GameObject::Create(Scene& scene, std::string name) {

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 
@@ -36,10 +37,11 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
-    if (it == objects_.end()) return nullptr;
+    // Clearing and destroying subtrees release the newest objects first: search from the back.
+    auto it = std::find_if(objects_.rbegin(), objects_.rend(), [&](const auto& o) { return o.get() == &object; });
+    if (it == objects_.rend()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
-    objects_.erase(it);
+    objects_.erase(std::next(it).base());
     return owned;
 }
 

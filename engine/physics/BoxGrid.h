@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +16,9 @@ namespace jorvel {
 // large. A ray walks the cells it crosses from the origin outwards and stops at the first cell
 // whose far side lies beyond the nearest hit, so the landing search's short rays touch a handful
 // of boxes. Boxes that do not suit a grid (widely scattered, or of very mixed sizes) are refused
-// and left to a BoxTree.
+// and left to a BoxTree. Every cell keeps room for one box more than it was built with, so that a
+// moving box changes cells in constant time; a box that finds no room, or leaves the grid, waits in
+// a short list that every query tests.
 class BoxGrid {
 public:
     struct RayHit {
@@ -27,9 +30,7 @@ public:
 
     // False when the boxes do not suit a grid; the grid is then unusable until the next Build.
     bool Build(std::span<const Bounds> boxes);
-    // Re-sorts moved boxes into the cells of the last Build; false when that layout no longer fits.
-    bool Rebin(std::span<const Bounds> boxes);
-    // Takes one box's new place when it still covers the same cells; false when it needs a Rebin.
+    // Takes one box's new place; false when so many boxes wait outside the cells that a Build pays.
     bool Move(int box, const Bounds& bounds);
 
     // Nearest box entered by the ray within maxDistance that accept(box) takes. Boxes containing the
@@ -47,10 +48,27 @@ public:
 private:
     struct Walk;
 
+    using Range = std::array<int, 6>;
+
     bool Layout(std::span<const Bounds> boxes);
     bool Fill(std::span<const Bounds> boxes);
     int CellIndex(int x, int y, int z) const { return (z * dims_[1] + y) * dims_[0] + x; }
     void CellRange(const Bounds& b, int lo[3], int hi[3]) const;
+    bool InsideExtent(const Bounds& b) const;
+    template <class F>
+    void ForEachCell(const Range& range, F&& f) const {
+        for (int z = range[2]; z <= range[5]; ++z)
+            for (int y = range[1]; y <= range[4]; ++y)
+                for (int x = range[0]; x <= range[3]; ++x) f(CellIndex(x, y, z));
+    }
+    // False, changing nothing, when a cell of the range has no room left.
+    bool EnterCells(int box, const Range& range);
+    void LeaveCells(int box);
+    void MakeLoose(int box);
+    template <class Consider>
+    void ConsiderLoose(Consider&& consider) const {
+        for (int box : loose_) consider(box);
+    }
     // Marks a box seen by the current query; false when it was already.
     bool FirstSight(int box) {
         if (stamps_[box] == query_) return false;
@@ -66,23 +84,31 @@ private:
     Vector3 cellSize_;
     Vector3 inverseCellSize_;
     int dims_[3] = {0, 0, 0};
-    // Cell c holds items_[cellStart_[c] .. cellStart_[c + 1]).
+    // Cell c holds items_[cellStart_[c] .. cellStart_[c] + cellCount_[c]), with room up to cellStart_[c + 1].
     std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint16_t> cellCount_;
     std::vector<std::uint32_t> items_;
     std::vector<Bounds> boxes_;
     std::vector<std::uint32_t> stamps_;
     std::uint32_t query_ = 0;
-    // Scratch of Fill, kept to spare allocations when moving boxes are re-sorted every frame.
-    std::vector<std::uint32_t> fillCursor_;
-    std::vector<std::array<int, 6>> ranges_;
+    // The cells each box covers; a box outside the cells has a place in loose_ instead (else -1).
+    std::vector<Range> ranges_;
+    std::vector<int> looseSlot_;
+    std::vector<int> loose_;
 };
 
-// Floor and ceiling without a library call; cell coordinates are far inside the int range.
+// Floor and ceiling without a library call, clamped to +-2^30 so that no value, however far or not
+// a number, converts outside the int range.
+inline constexpr float kCellLimit = 1073741824.0f;
 inline int FloorToCell(float v) {
+    if (!(v > -kCellLimit)) return -static_cast<int>(kCellLimit);
+    if (!(v < kCellLimit)) return static_cast<int>(kCellLimit);
     int i = static_cast<int>(v);
     return i - (v < static_cast<float>(i));
 }
 inline int CeilToCell(float v) {
+    if (!(v > -kCellLimit)) return -static_cast<int>(kCellLimit);
+    if (!(v < kCellLimit)) return static_cast<int>(kCellLimit);
     int i = static_cast<int>(v);
     return i + (v > static_cast<float>(i));
 }
@@ -157,9 +183,6 @@ inline bool BoxGrid::RunsAlongBoundary(Vector3 origin, Vector3 direction) const 
 template <class Accept>
 bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Accept&& accept, RayHit& hit) {
     BoxRay ray(origin, direction);
-    Walk walk(*this, ray, maxDistance);
-    if (!walk.valid) return false;
-    NextQuery();
     float best = maxDistance;
     bool found = false;
     auto consider = [&](int box) {
@@ -176,12 +199,51 @@ bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Acce
         for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) consider(box);
         return found;
     }
-    do {
-        int c = CellIndex(walk.cell[0], walk.cell[1], walk.cell[2]);
-        for (std::uint32_t i = cellStart_[c], end = cellStart_[c + 1]; i < end; ++i) {
+    // First, so that the walk can stop as soon as its cells lie beyond the nearest hit.
+    ConsiderLoose(consider);
+    auto visitCell = [&](int c) {
+        for (std::uint32_t i = cellStart_[c], end = i + cellCount_[c]; i < end; ++i) {
             int box = static_cast<int>(items_[i]);
             if (FirstSight(box)) consider(box);
         }
+    };
+    int axis = (direction.x != 0.0f) + (direction.y != 0.0f) + (direction.z != 0.0f) == 1
+                   ? (direction.x != 0.0f ? 0 : (direction.y != 0.0f ? 1 : 2))
+                   : -1;
+    if (axis >= 0) {
+        // Along one axis (every ray of the landing search) the walk is a stride through one row of
+        // cells; the direction is exactly +-1 there, which makes the distances plain differences.
+        for (int b = 0; b < 3; ++b)
+            if (b != axis && (origin[b] < extent_.min[b] || origin[b] > extent_.max[b])) return found;
+        float o = origin[axis], lo = extent_.min[axis], size = cellSize_[axis];
+        bool up = direction[axis] > 0.0f;
+        float enter = Mathf::Max(0.0f, up ? lo - o : o - extent_.max[axis]);
+        float exit = Mathf::Min(maxDistance, up ? extent_.max[axis] - o : o - lo);
+        if (enter > exit) return found;
+        int cell[3];
+        for (int b = 0; b < 3; ++b) {
+            float p = b != axis ? origin[b] : (up ? o + enter : o - enter);
+            cell[b] = std::clamp(FloorToCell((p - extent_.min[b]) * inverseCellSize_[b]), 0, dims_[b] - 1);
+        }
+        NextQuery();
+        int step = up ? 1 : -1;
+        int stride = (axis == 0 ? 1 : (axis == 1 ? dims_[0] : dims_[0] * dims_[1])) * step;
+        int at = cell[axis];
+        int c = CellIndex(cell[0], cell[1], cell[2]);
+        for (float cellExit = up ? lo + (at + 1) * size - o : o - (lo + at * size);; cellExit += size) {
+            visitCell(c);
+            if ((found && best <= cellExit) || cellExit > exit) break;
+            at += step;
+            if (at < 0 || at >= dims_[axis]) break;
+            c += stride;
+        }
+        return found;
+    }
+    Walk walk(*this, ray, maxDistance);
+    if (!walk.valid) return found;
+    NextQuery();
+    do {
+        visitCell(CellIndex(walk.cell[0], walk.cell[1], walk.cell[2]));
         // Boxes first met in later cells are entered beyond this cell.
         if (found && best <= walk.CellExit()) break;
     } while (walk.Advance(*this));
@@ -191,9 +253,6 @@ bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Acce
 template <class Visit>
 void BoxGrid::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visit) {
     BoxRay ray(origin, direction);
-    Walk walk(*this, ray, maxDistance);
-    if (!walk.valid) return;
-    NextQuery();
     auto consider = [&](int box) {
         float distance;
         int axis;
@@ -203,9 +262,13 @@ void BoxGrid::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, V
         for (int box = 0; box < static_cast<int>(boxes_.size()); ++box) consider(box);
         return;
     }
+    ConsiderLoose(consider);
+    Walk walk(*this, ray, maxDistance);
+    if (!walk.valid) return;
+    NextQuery();
     do {
         int c = CellIndex(walk.cell[0], walk.cell[1], walk.cell[2]);
-        for (std::uint32_t i = cellStart_[c], end = cellStart_[c + 1]; i < end; ++i) {
+        for (std::uint32_t i = cellStart_[c], end = i + cellCount_[c]; i < end; ++i) {
             int box = static_cast<int>(items_[i]);
             if (FirstSight(box)) consider(box);
         }
@@ -214,19 +277,19 @@ void BoxGrid::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, V
 
 template <class Visit>
 void BoxGrid::Overlap(const Bounds& box, Visit&& visit) {
+    ConsiderLoose([&](int other) {
+        if (boxes_[other].Intersects(box)) visit(other);
+    });
     if (!box.Intersects(extent_)) return;
-    int lo[3], hi[3];
-    CellRange(box, lo, hi);
+    Range range;
+    CellRange(box, range.data(), range.data() + 3);
     NextQuery();
-    for (int z = lo[2]; z <= hi[2]; ++z)
-        for (int y = lo[1]; y <= hi[1]; ++y)
-            for (int x = lo[0]; x <= hi[0]; ++x) {
-                int c = CellIndex(x, y, z);
-                for (std::uint32_t i = cellStart_[c], end = cellStart_[c + 1]; i < end; ++i) {
-                    int other = static_cast<int>(items_[i]);
-                    if (FirstSight(other) && boxes_[other].Intersects(box)) visit(other);
-                }
-            }
+    ForEachCell(range, [&](int c) {
+        for (std::uint32_t i = cellStart_[c], end = i + cellCount_[c]; i < end; ++i) {
+            int other = static_cast<int>(items_[i]);
+            if (FirstSight(other) && boxes_[other].Intersects(box)) visit(other);
+        }
+    });
 }
 
 }  // namespace jorvel

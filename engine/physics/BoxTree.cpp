@@ -19,12 +19,24 @@ void Grow(Bounds& b, const Bounds& o) {
     b.max = Vector3::Max(b.max, o.max);
 }
 
+bool SameBox(const Bounds& a, const Bounds& b) {
+    return a.min.x == b.min.x && a.min.y == b.min.y && a.min.z == b.min.z && a.max.x == b.max.x &&
+           a.max.y == b.max.y && a.max.z == b.max.z;
+}
+
 void Grow(Bounds& b, Vector3 p) {
     b.min = Vector3::Min(b.min, p);
     b.max = Vector3::Max(b.max, p);
 }
 
 }  // namespace
+
+// The SAH bin of a centre; centres too far out to compute land in the outer bins.
+int BoxTree::BinOf(float centre, float lowest, float scale) {
+    float f = (centre - lowest) * scale;
+    if (!(f > 0.0f)) return 0;
+    return f < static_cast<float>(kBins - 1) ? static_cast<int>(f) : kBins - 1;
+}
 
 float BoxTree::Area(const Bounds& b) {
     Vector3 s = b.size();
@@ -34,18 +46,29 @@ float BoxTree::Area(const Bounds& b) {
 
 void BoxTree::Build(std::span<const Bounds> boxes) {
     nodes_.clear();
+    parents_.clear();
     items_.clear();
     cost_ = builtCost_ = 0.0f;
     if (boxes.empty()) return;
     items_.reserve(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) items_.push_back({boxes[i], static_cast<int>(i)});
     nodes_.reserve(boxes.size() * 2);
+    parents_.reserve(boxes.size() * 2);
     nodes_.push_back({});
-    BuildNode(0, 0, static_cast<int>(items_.size()), 0);
+    parents_.push_back(-1);
+    BuildNode(0, -1, 0, static_cast<int>(items_.size()), 0);
     builtCost_ = cost_;
+    itemOf_.assign(boxes.size(), -1);
+    leafOf_.assign(boxes.size(), -1);
+    for (int n = 0; n < static_cast<int>(nodes_.size()); ++n)
+        for (int i = nodes_[n].first, end = i + nodes_[n].count; i < end; ++i) {
+            itemOf_[items_[i].box] = i;
+            leafOf_[items_[i].box] = n;
+        }
 }
 
-void BoxTree::BuildNode(int index, int first, int count, int depth) {
+void BoxTree::BuildNode(int index, int parent, int first, int count, int depth) {
+    parents_[index] = parent;
     Bounds bounds = Empty();
     Bounds centres = Empty();
     for (int i = first; i < first + count; ++i) {
@@ -72,7 +95,7 @@ void BoxTree::BuildNode(int index, int first, int count, int depth) {
             for (auto& b : binBounds) b = Empty();
             float scale = kBins / extent[axis];
             for (int i = first; i < first + count; ++i) {
-                int bin = std::min(kBins - 1, static_cast<int>((items_[i].bounds.center()[axis] - centres.min[axis]) * scale));
+                int bin = BinOf(items_[i].bounds.center()[axis], centres.min[axis], scale);
                 Grow(binBounds[bin], items_[i].bounds);
                 ++binCount[bin];
             }
@@ -104,8 +127,7 @@ void BoxTree::BuildNode(int index, int first, int count, int depth) {
         if (bestAxis >= 0) {
             float scale = kBins / extent[bestAxis];
             auto middle = std::partition(items_.begin() + first, items_.begin() + first + count, [&](const Item& item) {
-                int bin = std::min(kBins - 1, static_cast<int>((item.bounds.center()[bestAxis] - centres.min[bestAxis]) * scale));
-                return bin <= bestBin;
+                return BinOf(item.bounds.center()[bestAxis], centres.min[bestAxis], scale) <= bestBin;
             });
             split = static_cast<int>(middle - items_.begin());
             if (split == first || split == first + count) split = -1;
@@ -122,26 +144,28 @@ void BoxTree::BuildNode(int index, int first, int count, int depth) {
     int left = static_cast<int>(nodes_.size());
     nodes_.push_back({});
     nodes_.push_back({});
+    parents_.push_back(index);
+    parents_.push_back(index);
     nodes_[index].first = left;
     nodes_[index].count = 0;
-    BuildNode(left, first, split - first, depth + 1);
-    BuildNode(left + 1, split, first + count - split, depth + 1);
+    BuildNode(left, index, first, split - first, depth + 1);
+    BuildNode(left + 1, index, split, first + count - split, depth + 1);
 }
 
-void BoxTree::Refit(std::span<const Bounds> boxes) {
-    for (Item& item : items_) item.bounds = boxes[item.box];
-    cost_ = 0.0f;
-    // Children always come after their parent, so a backwards pass sees children first.
-    for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
-        Node& node = nodes_[i];
+void BoxTree::Refit(int box, const Bounds& bounds) {
+    if (box < 0 || box >= static_cast<int>(itemOf_.size())) return;
+    items_[itemOf_[box]].bounds = bounds;
+    for (int n = leafOf_[box]; n >= 0; n = parents_[n]) {
+        Node& node = nodes_[n];
         Bounds b = Empty();
         if (node.count > 0) {
             for (int k = node.first; k < node.first + node.count; ++k) Grow(b, items_[k].bounds);
         } else {
             b = nodes_[node.first].bounds;
             Grow(b, nodes_[node.first + 1].bounds);
-            cost_ += Area(b);
         }
+        if (SameBox(b, node.bounds)) return;
+        if (node.count == 0) cost_ += Area(b) - Area(node.bounds);
         node.bounds = b;
     }
 }

@@ -10,8 +10,9 @@
 namespace jorvel {
 
 // A bounding volume hierarchy over boxes, built with the surface area heuristic. Boxes are named by
-// their index in the span given to Build. Refit follows moved boxes without rebuilding; Degraded says
-// when the refitted tree has become loose enough that a rebuild pays.
+// their index in the span given to Build. Refit follows a moved box without rebuilding, widening or
+// narrowing only the nodes above it; Degraded says when the refitted tree has become loose enough
+// that a rebuild pays.
 class BoxTree {
 public:
     struct RayHit {
@@ -22,8 +23,8 @@ public:
     };
 
     void Build(std::span<const Bounds> boxes);
-    // The boxes must be the same ones, in the same order, as at the last Build.
-    void Refit(std::span<const Bounds> boxes);
+    // The box's new place; box is an index of the last Build.
+    void Refit(int box, const Bounds& bounds);
     bool Degraded() const { return cost_ > builtCost_ * 1.5f; }
 
     // Nearest box entered by the ray within maxDistance that accept(box) takes. Boxes containing the
@@ -51,11 +52,16 @@ private:
     };
     static constexpr int kStackSize = 64;
 
-    void BuildNode(int index, int first, int count, int depth);
+    void BuildNode(int index, int parent, int first, int count, int depth);
     static float Area(const Bounds& b);
+    static int BinOf(float centre, float lowest, float scale);
 
     std::vector<Node> nodes_;
+    std::vector<int> parents_;
     std::vector<Item> items_;
+    // Where each box sits: its item and the leaf holding it.
+    std::vector<int> itemOf_;
+    std::vector<int> leafOf_;
     float cost_ = 0.0f;
     float builtCost_ = 0.0f;
 };

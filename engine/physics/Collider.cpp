@@ -26,7 +26,6 @@ void Collider::OnDisable() {
 }
 
 void Collider::GeometryChanged() {
-    ++geometryVersion_;
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->ShapeChanged(*this);
 }
 

@@ -37,7 +37,6 @@ private:
     bool isTrigger_ = false;
     // Slot in the physics world while registered, -1 otherwise.
     int worldIndex_ = -1;
-    unsigned long long geometryVersion_ = 0;
 };
 
 }  // namespace jorvel

@@ -14,6 +14,9 @@ namespace {
 
 PhysicsWorld* current = nullptr;
 
+// Rays whose layers hold at most this many colliders test them one by one.
+constexpr std::size_t kFewColliders = 16;
+
 const bool registered = [] {
     Engine::RegisterSystemFactory([](Engine& engine) { engine.AddSystem(std::make_unique<PhysicsWorld>()); });
     return true;
@@ -24,7 +27,10 @@ const bool registered = [] {
 PhysicsWorld::PhysicsWorld() { current = this; }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Entry& e : entries_) e.collider->worldIndex_ = -1;
+    for (Entry& e : entries_) {
+        e.collider->worldIndex_ = -1;
+        e.transform->Unwatch(*e.collider);
+    }
     for (Rigidbody* body : bodies_) body->worldIndex_ = -1;
     if (current == this) current = nullptr;
 }
@@ -34,8 +40,8 @@ PhysicsWorld* PhysicsWorld::Current() { return current; }
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(entries_.size());
-    // A version that never matches, so the first sync computes the bounds.
-    entries_.push_back({&collider, &collider.transform(), ~0ull, collider.geometryVersion_});
+    entries_.push_back({&collider, &collider.transform(), false});
+    collider.transform().Watch(collider);
     bounds_.push_back({});
     if (collider.isTrigger()) triggers_.push_back(&collider);
     membershipChanged_ = true;
@@ -44,6 +50,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     int index = collider.worldIndex_;
     if (index < 0) return;
+    entries_[index].transform->Unwatch(collider);
     int last = static_cast<int>(entries_.size()) - 1;
     if (index != last) {
         entries_[index] = entries_[last];
@@ -60,7 +67,29 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
-    if (collider.worldIndex_ >= 0) shapeChanged_ = true;
+    if (collider.worldIndex_ >= 0) NoteChanged(collider.worldIndex_);
+}
+
+void PhysicsWorld::NoteChanged(int entry) {
+    if (entries_[entry].changed) return;
+    entries_[entry].changed = true;
+    changed_.push_back(entry);
+}
+
+void PhysicsWorld::NoteMovedTransforms() {
+    auto note = [&](Collider* collider) {
+        if (collider && collider->worldIndex_ >= 0 && entries_[collider->worldIndex_].collider == collider)
+            NoteChanged(collider->worldIndex_);
+    };
+    if (Transform::Moved().empty()) return;
+    for (Transform* moved : Transform::Moved()) {
+        if (!moved) continue;
+        // Only colliders watch transforms; an object with several colliders has no sole watcher.
+        if (Component* watcher = moved->soleWatcher()) note(static_cast<Collider*>(watcher));
+        else
+            for (const auto& component : moved->gameObject().components()) note(dynamic_cast<Collider*>(component.get()));
+    }
+    Transform::ClearMoved();
 }
 
 void PhysicsWorld::TriggerChanged(Collider& collider) {
@@ -85,38 +114,57 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::Sync() {
-    unsigned long long transformVersion = Transform::GlobalVersion();
-    if (!membershipChanged_ && !shapeChanged_ && transformVersion == seenTransformVersion_) return;
-    bool moved = false;
-    // A box that stays within its cells needs no re-sorting, which spares most frames of a slide.
-    bool resort = false;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        unsigned long long shapeVersion = e.collider->geometryVersion_;
-        if (e.transform->version() == e.transformVersion && shapeVersion == e.shapeVersion) continue;
-        e.transformVersion = e.transform->version();
-        e.shapeVersion = shapeVersion;
-        bounds_[i] = e.collider->bounds();
-        moved = true;
-        if (useGrid_ && !membershipChanged_ && !resort) resort = !grid_.Move(static_cast<int>(i), bounds_[i]);
-    }
+    NoteMovedTransforms();
     if (membershipChanged_) {
-        treeCurrent_ = false;
-        useGrid_ = grid_.Build(bounds_);
-    } else if (resort) {
-        useGrid_ = grid_.Rebin(bounds_) || grid_.Build(bounds_);
+        Rebuild();
+        return;
     }
-    if (!useGrid_) {
-        if (!treeCurrent_) {
-            tree_.Build(bounds_);
-            treeCurrent_ = true;
-        } else if (moved) {
-            tree_.Refit(bounds_);
-            if (tree_.Degraded()) tree_.Build(bounds_);
+    if (changed_.empty()) return;
+    bool rebuild = false;
+    for (int i : changed_) {
+        entries_[i].changed = false;
+        if (rebuild) continue;
+        bounds_[i] = entries_[i].collider->bounds();
+        if (useGrid_) rebuild = !grid_.Move(i, bounds_[i]);
+        else tree_.Refit(i, bounds_[i]);
+    }
+    changed_.clear();
+    if (rebuild || (!useGrid_ && tree_.Degraded())) Rebuild();
+}
+
+void PhysicsWorld::Rebuild() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].changed = false;
+        bounds_[i] = entries_[i].collider->bounds();
+    }
+    changed_.clear();
+    useGrid_ = grid_.Build(bounds_);
+    if (!useGrid_) tree_.Build(bounds_);
+    if (membershipChanged_) layersCurrent_ = false;
+    membershipChanged_ = false;
+}
+
+const std::vector<int>* PhysicsWorld::FewOnLayers(int layerMask) {
+    if (!layersCurrent_ || seenLayerVersion_ != GameObject::LayerVersion()) {
+        for (auto& members : onLayer_) members.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            int layer = entries_[i].collider->gameObject().layer();
+            if (layer >= 0 && layer <= 31) onLayer_[layer].push_back(static_cast<int>(i));
         }
+        layersCurrent_ = true;
+        seenLayerVersion_ = GameObject::LayerVersion();
+        fewKnown_ = false;
     }
-    membershipChanged_ = shapeChanged_ = false;
-    seenTransformVersion_ = transformVersion;
+    if (!fewKnown_ || layerMask != fewMask_) {
+        fewKnown_ = true;
+        fewMask_ = layerMask;
+        few_.clear();
+        for (int layer = 0; layer < 32 && few_.size() <= kFewColliders; ++layer)
+            if ((static_cast<unsigned>(layerMask) >> layer & 1u) != 0)
+                few_.insert(few_.end(), onLayer_[layer].begin(), onLayer_[layer].end());
+        fewAreFew_ = few_.size() <= kFewColliders;
+    }
+    return fewAreFew_ ? &few_ : nullptr;
 }
 
 bool PhysicsWorld::Accepts(const Collider& collider, int layerMask) const {
@@ -136,10 +184,32 @@ RaycastHit PhysicsWorld::MakeHit(int entry, Vector3 origin, Vector3 direction, i
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
-    Vector3 unit = direction.normalized();
+    // The landing search's axis rays come normalised.
+    Vector3 unit = direction.sqrMagnitude() == 1.0f ? direction : direction.normalized();
     if (unit.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
-    Sync();
+    NoteMovedTransforms();
+    if (membershipChanged_) Rebuild();
     auto accept = [&](int box) { return Accepts(*entries_[box].collider, layerMask); };
+    if (const std::vector<int>* few = FewOnLayers(layerMask)) {
+        // These need their own boxes only; the grid or tree catches up at the next query that uses it.
+        for (int box : *few)
+            if (entries_[box].changed) bounds_[box] = entries_[box].collider->bounds();
+        BoxRay ray(origin, unit);
+        float best = maxDistance;
+        int bestBox = -1, bestAxis = 0;
+        for (int box : *few) {
+            float distance;
+            int axis;
+            if (!ray.Enter(bounds_[box], best, distance, axis) || (bestBox >= 0 && distance >= best) || !accept(box)) continue;
+            best = distance;
+            bestBox = box;
+            bestAxis = axis;
+        }
+        if (bestBox < 0) return false;
+        hit = MakeHit(bestBox, origin, unit, bestAxis, best);
+        return true;
+    }
+    Sync();
     if (useGrid_) {
         BoxGrid::RayHit found;
         if (!grid_.Raycast(origin, unit, maxDistance, accept, found)) return false;

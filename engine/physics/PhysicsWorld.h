@@ -16,8 +16,11 @@ class Transform;
 
 // The Engine's colliders and bodies. Colliders join while enabled on an active object. Queries run on a
 // grid when the colliders suit one (a level of blocks) and on a box tree otherwise; either is brought
-// up to date lazily, at the first query after something moved, changed shape, joined or left. At
-// every fixed step the world moves the bodies and then updates the trigger overlaps.
+// up to date lazily, at the first query after something moved, changed shape, joined or left. Moved
+// and reshaped colliders are listed as they change (colliders watch their transforms), so keeping up
+// with a sliding block costs the same in any level; joining or leaving rebuilds. Rays whose layers hold
+// only a few colliders (touch targets) test those directly. At every fixed step the world moves the
+// bodies and then updates the trigger overlaps.
 class PhysicsWorld final : public EngineSystem {
 public:
     PhysicsWorld();
@@ -46,29 +49,40 @@ public:
 private:
     struct Entry {
         Collider* collider;
-        const Transform* transform;
-        unsigned long long transformVersion;
-        unsigned long long shapeVersion;
+        Transform* transform;
+        // Listed in changed_ for the next sync.
+        bool changed;
     };
 
     void Sync();
+    void NoteMovedTransforms();
+    void NoteChanged(int entry);
+    void Rebuild();
+    // The colliders on the mask's layers when there are few of them; null when there are more.
+    const std::vector<int>* FewOnLayers(int layerMask);
     bool Accepts(const Collider& collider, int layerMask) const;
     RaycastHit MakeHit(int entry, Vector3 origin, Vector3 direction, int axis, float distance) const;
     void UpdateTriggers();
 
     std::vector<Entry> entries_;
+    std::vector<int> changed_;
     std::vector<Bounds> bounds_;
     std::vector<Collider*> triggers_;
     std::vector<Rigidbody*> bodies_;
     BoxGrid grid_;
     BoxTree tree_;
     bool useGrid_ = false;
-    // The tree holds the current colliders (perhaps at old places, which a refit fixes).
-    bool treeCurrent_ = false;
     TriggerTracker tracker_;
     bool membershipChanged_ = false;
-    bool shapeChanged_ = false;
-    unsigned long long seenTransformVersion_ = ~0ull;
+    // Entries by layer, refreshed when colliders join or leave or any layer changes.
+    std::vector<int> onLayer_[32];
+    bool layersCurrent_ = false;
+    unsigned long long seenLayerVersion_ = 0;
+    // The answer for the last mask asked, while the layers stay as they are.
+    int fewMask_ = 0;
+    bool fewKnown_ = false;
+    bool fewAreFew_ = false;
+    std::vector<int> few_;
 };
 
 }  // namespace jorvel

@@ -13,6 +13,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputDevices.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
 
 namespace jorvel {
 
@@ -167,7 +168,11 @@ struct SdlInputBackend::Impl {
     InputSystem& input;
     bool initialized = false;
     std::vector<Controller> controllers;
-    std::unordered_map<SDL_FingerID, int> fingers;
+    struct Finger {
+        int touchId = 0;
+        Vector2 lastPosition;
+    };
+    std::unordered_map<SDL_FingerID, Finger> fingers;
     int nextTouchId = 1;
 
     Controller* Find(SDL_JoystickID instance) {
@@ -232,6 +237,9 @@ struct SdlInputBackend::Impl {
     // SDL's window coordinates (points, y down) to screen pixels (y up).
     static Vector2 ToScreen(Uint32 windowId, float x, float y, bool normalized) {
         SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : SDL_GetKeyboardFocus();
+        // Without a window, fingers map onto the screen size the engine was given.
+        if (!window && normalized)
+            return {x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
         if (!window) return {x, y};
         int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
         SDL_GetWindowSize(window, &width, &height);
@@ -253,20 +261,21 @@ struct SdlInputBackend::Impl {
                 static_cast<float>(pixelHeight) / static_cast<float>(height)};
     }
 
-    void Finger(const SDL_TouchFingerEvent& event) {
+    void HandleFinger(const SDL_TouchFingerEvent& event) {
         Vector2 position = ToScreen(event.windowID, event.x, event.y, true);
         if (event.type == SDL_FINGERDOWN) {
             int id = nextTouchId++;
-            fingers[event.fingerId] = id;
+            fingers[event.fingerId] = {id, position};
             input.QueueTouch(TouchPhase::Began, id, position);
             return;
         }
         auto it = fingers.find(event.fingerId);
         if (it == fingers.end()) return;
+        it->second.lastPosition = position;
         if (event.type == SDL_FINGERMOTION) {
-            input.QueueTouch(TouchPhase::Moved, it->second, position);
+            input.QueueTouch(TouchPhase::Moved, it->second.touchId, position);
         } else {
-            input.QueueTouch(TouchPhase::Ended, it->second, position);
+            input.QueueTouch(TouchPhase::Ended, it->second.touchId, position);
             fingers.erase(it);
         }
     }
@@ -277,7 +286,9 @@ struct SdlInputBackend::Impl {
             for (const auto& control : device->controls())
                 if (control.type == InputControlType::Button && control.value.x != 0.0f)
                     input.QueueControl(device->id(), control.name, {});
-        for (const auto& [finger, id] : fingers) input.QueueTouch(TouchPhase::Canceled, id, {});
+        // Where the finger was last seen: a cancel that moved it would read as a sudden swipe or drag.
+        for (const auto& [sdlFinger, finger] : fingers)
+            input.QueueTouch(TouchPhase::Canceled, finger.touchId, finger.lastPosition);
         fingers.clear();
     }
 };
@@ -354,7 +365,7 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION: impl_->Axis(event.caxis); return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: impl_->Finger(event.tfinger); return;
+    case SDL_FINGERUP: impl_->HandleFinger(event.tfinger); return;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) impl_->ReleaseEverything();
         return;

@@ -77,7 +77,9 @@ void RenderSystem::GatherSettings(RenderFrame& frame, const Camera* camera) {
     frame.lensDistortion = volume ? volume->lensDistortion : LensDistortion();
 }
 
-void RenderSystem::Render() { backend_->Render(BuildFrame(), meshes_); }
+void RenderSystem::Render() {
+    if (buildsFrames) backend_->Render(BuildFrame(), meshes_);
+}
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
     PixelBuffer image = backend_->ReadPixels();
@@ -96,7 +98,11 @@ RenderStats RenderSystem::stats() const { return backend_->stats(); }
 
 void RenderSystem::SceneUnloading(Scene& scene) { settings_.erase(&scene); }
 
-void RenderSystem::Remove(Renderer& renderer) { std::erase(renderers_, &renderer); }
+void RenderSystem::Remove(Renderer& renderer) {
+    // Unloading disables the newest renderers first: search from the back.
+    auto it = std::find(renderers_.rbegin(), renderers_.rend(), &renderer);
+    if (it != renderers_.rend()) renderers_.erase(std::next(it).base());
+}
 void RenderSystem::Remove(Camera& camera) { std::erase(cameras_, &camera); }
 void RenderSystem::Remove(Light& light) { std::erase(lights_, &light); }
 void RenderSystem::Remove(PostProcessVolume& volume) { std::erase(volumes_, &volume); }

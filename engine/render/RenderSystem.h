@@ -51,6 +51,9 @@ public:
     void Render() override;
     void SceneUnloading(Scene& scene) override;
 
+    // Off in runs that never show or save a picture: Render then gathers nothing.
+    bool buildsFrames = true;
+
     // Called by the components as they are enabled and disabled.
     void Add(Renderer& renderer) { renderers_.push_back(&renderer); }
     void Remove(Renderer& renderer);

@@ -65,17 +65,34 @@ void ContentLoader::RegisterSceneFile(std::string name, std::string path) {
     SceneFiles()[std::move(name)] = std::move(path);
 }
 
-std::unique_ptr<SceneSource> ContentLoader::OpenScene(std::string_view name) {
-    std::string path, label;
-    if (auto registered = SceneFiles().find(name); registered != SceneFiles().end()) {
-        path = label = registered->second;
-    } else {
-        std::string relative = "scenes/" + std::string(name) + ".json";
-        path = Assets::ContentFile(relative);
-        label = Assets::ContentLabel(relative);
-    }
+namespace {
+
+struct SceneFile {
+    std::string path;
+    std::string label;
+};
+
+SceneFile FileOfScene(std::string_view name) {
+    if (auto registered = SceneFiles().find(name); registered != SceneFiles().end())
+        return {registered->second, registered->second};
+    std::string relative = "scenes/" + std::string(name) + ".json";
+    return {Assets::ContentFile(relative), Assets::ContentLabel(relative)};
+}
+
+bool IsFile(const std::string& path) {
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+bool ContentLoader::SceneExists(std::string_view name) {
+    return SceneSystem::IsValidSceneName(name) && IsFile(FileOfScene(name).path);
+}
+
+std::unique_ptr<SceneSource> ContentLoader::OpenScene(std::string_view name) {
+    auto [path, label] = FileOfScene(name);
+    if (!IsFile(path)) {
         ContentReport::Error(label, "", "no scene '" + std::string(name) + "'");
         return nullptr;
     }

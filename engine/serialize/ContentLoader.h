@@ -15,6 +15,8 @@ public:
     // Makes a scene file outside the content folder loadable under a name (the runner's --scene FILE).
     // Forgotten when an Engine is created.
     static void RegisterSceneFile(std::string name, std::string path);
+    // Whether a scene of that name can be opened: a registered file or content/scenes/NAME.json.
+    static bool SceneExists(std::string_view name);
     // Null (after a report) when the scene does not exist or its file is malformed.
     static std::unique_ptr<SceneSource> OpenScene(std::string_view name);
 };

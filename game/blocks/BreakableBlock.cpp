@@ -1,5 +1,7 @@
 #include "game/blocks/BreakableBlock.h"
 
+#include <algorithm>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
@@ -31,13 +33,7 @@ void BreakableBlock::OnCollision(GameObject& collider, Vector3 collisionDirectio
                                  const std::shared_ptr<PlayerEvent>& playerEvent) {
     // Further pairs of the arrival that broke it find nothing left to break.
     if (_health <= 0) return;
-    // Struck twice in one turn (by two blocks of an arrangement), the block keeps one entry: undo
-    // replays a turn in recording order, so a second entry would leave the health half restored.
-    if (playerEvent && lastRecordedTurn_.lock() != playerEvent) {
-        playerEvent->ActionEvents.push_back(
-            ActionEvent::Bind(*this, &BreakableBlock::OnUndo, std::make_shared<BreakableBlockActionData>(_health)));
-        lastRecordedTurn_ = playerEvent;
-    }
+    if (playerEvent) Record(playerEvent);
     if (_health > 1) {
         BlockBase::OnCollision(collider, collisionDirection, playerEvent);
         if (_damageParticles) _damageParticles->Play();
@@ -46,10 +42,36 @@ void BreakableBlock::OnCollision(GameObject& collider, Vector3 collisionDirectio
     if (_health == 0 && _blockDestroyer) _blockDestroyer->Destroy(collisionDirection, false);
 }
 
+void BreakableBlock::Record(const std::shared_ptr<PlayerEvent>& playerEvent) {
+    std::erase_if(hits_, [](const auto& hit) { return hit.expired(); });
+    if (lastRecordedTurn_.lock() == playerEvent && !hits_.empty()) {
+        ++hits_.back().lock()->Hits;
+        return;
+    }
+    auto data = std::make_shared<BreakableBlockActionData>(_health);
+    playerEvent->ActionEvents.push_back(ActionEvent::Bind(*this, &BreakableBlock::OnUndo, data));
+    hits_.push_back(data);
+    lastRecordedTurn_ = playerEvent;
+}
+
 void BreakableBlock::OnUndo(ActionData& rawData) {
-    const auto& data = static_cast<const BreakableBlockActionData&>(rawData);
-    if (_health == 0 && data.LastHealth > 0 && _blockDestroyer) _blockDestroyer->Restore();
-    ChangeHealth(data.LastHealth);
+    auto& data = static_cast<BreakableBlockActionData&>(rawData);
+    auto undone = std::find_if(hits_.begin(), hits_.end(), [&](const auto& hit) { return hit.lock().get() == &data; });
+    // Hits recorded after the undone one stay; each of them found the health this one leaves.
+    int laterHits = 0;
+    if (undone != hits_.end()) {
+        for (auto later = std::next(undone); later != hits_.end(); ++later)
+            if (auto hit = later->lock()) {
+                hit->LastHealth += data.Hits;
+                laterHits += hit->Hits;
+            }
+        hits_.erase(undone);
+    }
+    // A later hit of a turn still under way gets an entry of its own.
+    lastRecordedTurn_.reset();
+    const int health = data.LastHealth - laterHits;
+    if (_health == 0 && health > 0 && _blockDestroyer) _blockDestroyer->Restore();
+    ChangeHealth(health);
 }
 
 void BreakableBlock::ChangeHealth(int newHealth) {

@@ -9,6 +9,7 @@ namespace jorvel {
 
 class ActionData;
 class BlockDestroyer;
+class BreakableBlockActionData;
 
 // Breaks after a number of hits; one model per remaining health.
 class BreakableBlock final : public BlockBase {
@@ -32,9 +33,13 @@ protected:
 
 private:
     void UpdateModels();
+    void Record(const std::shared_ptr<PlayerEvent>& playerEvent);
 
-    // The turn already holding this block's entry: a turn restores the health it found.
+    // The turn already holding this block's entry: a turn keeps one entry for all its hits.
     std::weak_ptr<PlayerEvent> lastRecordedTurn_;
+    // Entries of hits not yet undone, oldest first. Turns may land out of order (a pushed block of
+    // one turn arriving after the player of the next), so undo is not always of the newest hit.
+    std::vector<std::weak_ptr<BreakableBlockActionData>> hits_;
 };
 
 }  // namespace jorvel

@@ -4,6 +4,9 @@
 
 namespace jorvel {
 
-void BreakableBlockActionData::Visit(FieldVisitor& visitor) { visitor.Field("LastHealth", LastHealth); }
+void BreakableBlockActionData::Visit(FieldVisitor& visitor) {
+    visitor.Field("LastHealth", LastHealth);
+    visitor.Field("Hits", Hits);
+}
 
 }  // namespace jorvel

@@ -10,6 +10,8 @@ public:
     explicit BreakableBlockActionData(int lastHealth) : LastHealth(lastHealth) {}
 
     int LastHealth = 0;
+    // Health the turn took: more than one when several blocks of an arrangement struck it.
+    int Hits = 1;
 
     void Visit(FieldVisitor& visitor) override;
 };

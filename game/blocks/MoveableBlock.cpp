@@ -9,6 +9,7 @@
 #include "game/core/LandableFinder.h"
 #include "game/core/Moveable.h"
 #include "game/core/PlayerEvent.h"
+#include "game/core/RecoilMovement.h"
 
 namespace jorvel {
 
@@ -48,6 +49,9 @@ void MoveableBlock::OnCollision(GameObject& collider, Vector3 collisionDirection
             _moveable->MoveToBlock(Vector3::one(), *target, playerEvent, false);
         return;
     }
+    // As before a push against a block, the bounce ends first: it would fight the flight for the
+    // block's position and drag the player along.
+    if (_recoilMovement) _recoilMovement->EndRecoil();
     _moveable->ForceMovement(transform().position() + collisionDirection * kFlyOffDistance, 1.0f, playerEvent);
     _destroyCoroutine = StartRoutine(DestroyAfterFlyingOff());
 }

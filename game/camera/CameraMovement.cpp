@@ -1,6 +1,5 @@
 #include "game/camera/CameraMovement.h"
 
-#include "engine/core/Activity.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -10,20 +9,13 @@
 #include "game/camera/CameraData.h"
 #include "game/camera/CameraDollyZoomAnimation.h"
 #include "game/camera/CameraHelper.h"
-#include "engine/core/FindObjects.h"
+#include "game/core/FieldAdapters.h"
 
 namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(CameraMovement)
 
 namespace {
-
-// The runner's settle waits for a perspective switch or a 90° turn to end.
-const bool busyCheckRegistered = Activity::RegisterBusyCheck([] {
-    return AnyObjectOfType<CameraMovement>([](const CameraMovement& movement) {
-        return movement._isPlayingDollyZoomAnimation || movement._isPlayingDiscreteAnimation;
-    });
-});
 
 // The visual container never trails the camera by more than this, whatever the zoom limits.
 constexpr float kVisualZoomLimit = -20.0f;
@@ -71,8 +63,8 @@ void CameraMovement::Visit(FieldVisitor& visitor) {
     visitor.Field("_zoomTargetSpeed", _zoomTargetSpeed);
     visitor.Field("_zoomSpeed", _zoomSpeed);
     visitor.Field("_cameraSystem", _cameraSystem);
-    visitor.Field("_isPlayingDiscreteAnimation", _isPlayingDiscreteAnimation);
-    visitor.Field("_isPlayingDollyZoomAnimation", _isPlayingDollyZoomAnimation);
+    VisitBusyFlag(visitor, "_isPlayingDiscreteAnimation", _isPlayingDiscreteAnimation);
+    VisitBusyFlag(visitor, "_isPlayingDollyZoomAnimation", _isPlayingDollyZoomAnimation);
     visitor.Field("_originalCameraFov", _originalCameraFov);
     visitor.Field("CurrentZoom", CurrentZoom);
     visitor.Field("_isAnimatingPerspective", _isAnimatingPerspective);
@@ -139,8 +131,10 @@ void CameraMovement::ApplyZoomFromSpeed() {
 }
 
 void CameraMovement::ApplyRotationFromSpeed() {
-    SetVerticalRotation(CurrentPitch() + _verticalRotationSpeed * Time::deltaTime());
-    SetHorizontalRotation(CurrentYaw() - _horizontalRotationSpeed * Time::deltaTime());
+    // At rest the pose stays as it is; rewriting it would only mark the rig moved every frame.
+    if (_verticalRotationSpeed != 0.0f) SetVerticalRotation(CurrentPitch() + _verticalRotationSpeed * Time::deltaTime());
+    if (_horizontalRotationSpeed != 0.0f)
+        SetHorizontalRotation(CurrentYaw() - _horizontalRotationSpeed * Time::deltaTime());
 }
 
 void CameraMovement::SetTargetRotationSpeed(Vector2 rotationSpeed) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -91,8 +92,8 @@ class CameraMovement final : public Component {
     float _zoomTargetSpeed = 0.0f;
     float _zoomSpeed = 0.0f;
     Ref<CameraData> _cameraSystem;
-    bool _isPlayingDiscreteAnimation = false;
-    bool _isPlayingDollyZoomAnimation = false;
+    BusyFlag _isPlayingDiscreteAnimation;
+    BusyFlag _isPlayingDollyZoomAnimation;
     float _originalCameraFov = 60.0f;
     float CurrentZoom = 0.0f;
     bool _isAnimatingPerspective = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/input/InputActionReference.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel {
 
@@ -14,7 +16,7 @@ class AudioClip;
 class AudioSource;
 class PlayerEvent;
 
-// The undo history: a stack of turns, replayed newest first, each turn's changes in recording order.
+// The undo history: a stack of turns, replayed newest first, and each turn's changes newest first.
 class ActionManager final : public Component {
     JORVEL_COMPONENT(ActionManager)
 
@@ -25,7 +27,13 @@ class ActionManager final : public Component {
     static inline Event<> OnGoingToPerformUndo;
 
     static void AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd);
+    // Refused while a glitch holds a player: its throw-back owns the next undo.
     void PerformUndo();
+    // Takes back this turn only while it is still the newest one.
+    void PerformUndoOfTurn(const std::shared_ptr<PlayerEvent>& turn);
+    static bool GlitchHoldsAPlayer();
+    // The history never spans scenes: emptied when a scene change is announced.
+    void CleanupForNextScene(const std::string& sceneName, SceneTransitionManager::TransitionEvent transitionEvent);
 
     void Visit(FieldVisitor& visitor) override;
 
@@ -33,6 +41,7 @@ class ActionManager final : public Component {
     Ref<Animator> _reverseEffectAnimator;
     Ref<AudioSource> _audioSource;
     std::shared_ptr<AudioClip> _reverseSound;
+    Ref<jorvel::SceneTransitionManager> _sceneTransitionManager;
 
 protected:
     void Awake() override;
@@ -41,11 +50,13 @@ protected:
 
 private:
     void PlayUndoEffects();
+    void UndoNewestTurn();
 
     static inline Ref<ActionManager> instance_;
     static const bool resetRegistered_;
     ScopedConnection undoInput_;
     ScopedConnection touchUndo_;
+    ScopedConnection sceneChange_;
 };
 
 }  // namespace jorvel

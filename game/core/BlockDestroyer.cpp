@@ -8,7 +8,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/core/Activity.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/camera/CameraData.h"
@@ -19,11 +18,6 @@
 namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(BlockDestroyer)
-
-namespace {
-const bool busyCheckRegistered = Activity::RegisterBusyCheck(
-    [] { return AnyObjectOfType<BlockDestroyer>([](const BlockDestroyer& d) { return d.IsAnimating(); }); });
-}  // namespace
 
 namespace {
 void PlayAll(const std::vector<Ref<ParticleSystem>>& systems) {
@@ -57,7 +51,7 @@ void BlockDestroyer::Visit(FieldVisitor& visitor) {
     visitor.Field("_boxCollider", _boxCollider);
     visitor.Field("_cameraSystem", _cameraSystem);
     VisitTimestamp(visitor, "_timeLastDestroyToggled", _timeLastDestroyToggled);
-    visitor.Field("_animationIsRunning", _animationIsRunning);
+    VisitBusyFlag(visitor, "_animationIsRunning", _animationIsRunning);
 }
 
 void BlockDestroyer::Awake() {

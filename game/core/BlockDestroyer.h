@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Component.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
@@ -52,7 +53,7 @@ class BlockDestroyer final : public Component {
     Ref<BoxCollider> _boxCollider;
     Ref<CameraData> _cameraSystem;
     double _timeLastDestroyToggled = 0.0;
-    bool _animationIsRunning = false;
+    BusyFlag _animationIsRunning;
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/serialize/FieldVisitor.h"
 
 namespace jorvel {
@@ -89,6 +90,37 @@ inline void VisitTimestamp(FieldVisitor& visitor, std::string_view name, double&
     const float before = shown;
     visitor.Field(name, shown);
     if (shown != before) timestamp = shown;
+}
+
+namespace detail {
+
+// An optional wall-clock stamp reads as a list of none or one value.
+class OptionalTimestampSlot final : public ListSlot {
+public:
+    explicit OptionalTimestampSlot(std::optional<double>& value) : value_(value) {}
+    std::size_t Size() const override { return value_ ? 1 : 0; }
+    void Resize(std::size_t size) override {
+        if (size == 0) value_.reset();
+        else if (!value_) value_ = 0.0;
+    }
+    void VisitElement(std::size_t, FieldVisitor& visitor) override { VisitTimestamp(visitor, "", *value_); }
+
+private:
+    std::optional<double>& value_;
+};
+
+}  // namespace detail
+
+inline void VisitOptionalTimestamp(FieldVisitor& visitor, std::string_view name, std::optional<double>& timestamp) {
+    detail::OptionalTimestampSlot slot(timestamp);
+    visitor.List(name, slot);
+}
+
+// A busy flag reads and writes as a plain bool; writing it through keeps the busy count right.
+inline void VisitBusyFlag(FieldVisitor& visitor, std::string_view name, BusyFlag& flag) {
+    bool busy = flag;
+    visitor.Field(name, busy);
+    flag = busy;
 }
 
 // Routine handles show as their id; 0 is none.

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Activity.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/camera/CameraData.h"
@@ -21,11 +20,6 @@
 namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(Moveable)
-
-namespace {
-const bool busyCheckRegistered =
-    Activity::RegisterBusyCheck([] { return AnyObjectOfType<Moveable>([](const Moveable& m) { return m.IsCurrentlyMoving(); }); });
-}  // namespace
 
 namespace {
 
@@ -51,7 +45,7 @@ void Moveable::Visit(FieldVisitor& visitor) {
     VisitOptional(visitor, "_targetBlocks", _targetBlocks);
     VisitTimestamp(visitor, "_startTime", _startTime);
     visitor.Field("_targetDirection", _targetDirection);
-    visitor.Field("_isCurrentlyMoving", _isCurrentlyMoving);
+    VisitBusyFlag(visitor, "_isCurrentlyMoving", _isCurrentlyMoving);
     visitor.Field("_movementLocks", _movementLocks);
     VisitOptional(visitor, "_playerEvent", _playerEvent);
     visitor.Field("_lastRecoils", _lastRecoils);
@@ -151,7 +145,8 @@ void Moveable::EndRecoilIfPlaying() {
 bool Moveable::MoveBlockArrangementToBlocks(Vector3 sizeOfSelf, const LandableBlocksFinderResult* landablesResult,
                                             const std::shared_ptr<PlayerEvent>& playerEvent,
                                             bool playRecoilWhenAlreadyIsAtTarget) {
-    if (!landablesResult) return false;
+    // A moving body takes no new move; judged from mid-path it would bump and recoil from there.
+    if (!landablesResult || _isCurrentlyMoving) return false;
     const auto landables = landablesResult->GetAllLandableBlocksFound();
     if (landables.empty()) return false;
     EndRecoilIfPlaying();
@@ -171,6 +166,7 @@ bool Moveable::MoveBlockArrangementToBlocks(Vector3 sizeOfSelf, const LandableBl
 
 bool Moveable::MoveToBlock(Vector3 sizeOfSelf, BlockBase& blockToLandOn,
                            const std::shared_ptr<PlayerEvent>& playerEvent, bool playRecoilWhenAlreadyIsAtTarget) {
+    if (_isCurrentlyMoving) return false;
     EndRecoilIfPlaying();
     blockToLandOn.StopRecoilAnimationFromOtherBlock();
     const Vector3 travel = blockToLandOn.transform().position() - transform().position();

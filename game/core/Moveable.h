@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/AnimationCurve.h"
@@ -57,7 +58,7 @@ class Moveable final : public Component {
     std::optional<std::vector<BlockMovementData>> _targetBlocks;
     double _startTime = 0.0;
     Vector3 _targetDirection;
-    bool _isCurrentlyMoving = false;
+    BusyFlag _isCurrentlyMoving;
     std::vector<MovementLock> _movementLocks;
     std::shared_ptr<PlayerEvent> _playerEvent;
     std::vector<Ref<RecoilMovement>> _lastRecoils;

@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -10,6 +13,7 @@
 #include "game/core/BlockBase.h"
 #include "game/core/LandableFinder.h"
 #include "game/core/PlayerMovementManager.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel {
 
@@ -25,6 +29,10 @@ constexpr float kOpenLineLength = 10.0f;
 constexpr float kSignalOffset = 0.1f;
 // A stuck block's answer this far away (or a soft target) means the arrangement will land.
 constexpr float kLandingHitDistance = 0.6f;
+// The shake of a refused move: a few quick swings across the line, dying away.
+constexpr double kShakeSeconds = 0.3;
+constexpr float kShakeAmplitude = 0.08f;
+constexpr float kShakeSwingsPerSecond = 16.0f;
 
 bool IsZero(Vector3 v) { return v.sqrMagnitude() < 1e-10f; }
 
@@ -50,6 +58,10 @@ void PlayerDirectionIndicator::Hide() {
 }
 
 void PlayerDirectionIndicator::Start() {
+    _sceneTransitionManager = Ref(FindObjectOfType<SceneTransitionManager>());
+    if (_sceneTransitionManager)
+        sceneChange_ = _sceneTransitionManager->OnGoingToLoadNewScene.Connect(
+            [this](const std::string&, SceneTransitionManager::TransitionEvent) { Hide(); });
     if (_dottedLine) {
         _dottedLine->material();
         _dottedLineMaterial = _dottedLine->sharedMaterial();
@@ -59,7 +71,24 @@ void PlayerDirectionIndicator::Start() {
     SetCrossVisible(false);
     _audioSource = GetComponent<AudioSource>();
     ColorLine(true);
+    if (_playerMovementManager)
+        moveRefused_ = _playerMovementManager->OnMoveRefused.Connect([this] { Shake(); });
 }
+
+void PlayerDirectionIndicator::Shake() { shakeStart_ = Time::WallClock(); }
+
+Vector3 PlayerDirectionIndicator::ShakeOffset(Vector3 direction) const {
+    if (shakeStart_ < 0.0) return Vector3::zero();
+    const double elapsed = Time::WallClock() - shakeStart_;
+    if (elapsed >= kShakeSeconds) return Vector3::zero();
+    const Vector3 helper = Mathf::Abs(direction.y) > 0.5f ? Vector3::right() : Vector3::up();
+    const Vector3 across = Vector3::Cross(direction, helper).normalized();
+    const float t = static_cast<float>(elapsed);
+    const float fade = 1.0f - t / static_cast<float>(kShakeSeconds);
+    return across * (kShakeAmplitude * fade * Mathf::Sin(2.0f * Mathf::PI * kShakeSwingsPerSecond * t));
+}
+
+void PlayerDirectionIndicator::OnDestroy() { sceneChange_.Disconnect(); }
 
 void PlayerDirectionIndicator::LateUpdate() {
     if (!IsZero(_currentPointedDirection)) PointAt(_currentPointedDirection);
@@ -110,8 +139,9 @@ void PlayerDirectionIndicator::DrawLine(Vector3 start, Vector3 end, Vector3 dire
     ColorLine(landable);
     if (!_dottedLine) return;
     if (_dottedLine->positionCount() != 2) _dottedLine->SetPositionCount(2);
-    _dottedLine->SetPosition(0, start + direction * _startMargin);
-    _dottedLine->SetPosition(1, end - direction * _endMargin);
+    const Vector3 shake = ShakeOffset(direction);
+    _dottedLine->SetPosition(0, start + direction * _startMargin + shake);
+    _dottedLine->SetPosition(1, end - direction * _endMargin + shake);
 }
 
 void PlayerDirectionIndicator::ColorLine(bool landable) {
@@ -148,6 +178,7 @@ void PlayerDirectionIndicator::Visit(FieldVisitor& visitor) {
     visitor.Field("_currentPointedDirection", _currentPointedDirection);
     visitor.Field("_dottedLineMaterial", _dottedLineMaterial);
     visitor.Field("_audioSource", _audioSource);
+    visitor.Field("_sceneTransitionManager", _sceneTransitionManager);
     visitor.Field("_isActive", _isActive);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -14,6 +15,7 @@ class AudioSource;
 class LineRenderer;
 class Material;
 class PlayerMovementManager;
+class SceneTransitionManager;
 
 // Shows where the player would go: a dotted line from its face to the block it would hit, green
 // when that block can be landed on and red when not, on the struck face a square when it can
@@ -30,6 +32,8 @@ class PlayerDirectionIndicator final : public Component {
     void SetDirection(Vector3 direction);
     void Show();
     void Hide();
+    // A short sideways shake of the line: the move it points along was refused.
+    void Shake();
     Vector3 CurrentPointedDirection() const { return _currentPointedDirection; }
 
     void Visit(FieldVisitor& visitor) override;
@@ -45,11 +49,13 @@ class PlayerDirectionIndicator final : public Component {
     Vector3 _currentPointedDirection;
     std::shared_ptr<Material> _dottedLineMaterial;
     Ref<AudioSource> _audioSource;
+    Ref<SceneTransitionManager> _sceneTransitionManager;
     bool _isActive = true;
 
 protected:
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void PointAt(Vector3 direction);
@@ -61,6 +67,12 @@ private:
     void SetCrossVisible(bool visible);
     void PlaceOnStruckFace(LineRenderer& signal, Vector3 hitPoint, Vector3 direction);
     void PlayDirectionSound();
+    Vector3 ShakeOffset(Vector3 direction) const;
+
+    // Wall clock of the last refused move; negative while no shake plays.
+    double shakeStart_ = -1.0;
+    ScopedConnection moveRefused_;
+    ScopedConnection sceneChange_;
 };
 
 }  // namespace jorvel

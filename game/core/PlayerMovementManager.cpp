@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
+#include "game/blocks/StickyBlock.h"
 #include "game/camera/CameraData.h"
 #include "game/core/ActionManager.h"
 #include "game/core/FieldAdapters.h"
@@ -18,6 +19,7 @@
 #include "game/core/PlayerEvent.h"
 #include "engine/core/FindObjects.h"
 #include "game/core/VectorHelper.h"
+#include "game/services/AchievementTracker.h"
 
 namespace jorvel {
 
@@ -25,6 +27,8 @@ JORVEL_REGISTER_COMPONENT(PlayerMovementManager)
 
 namespace {
 constexpr float kUndoSpeedMultiplier = 2.5f;
+// A refused move only hints at the dash it did not make.
+constexpr float kRefusedDashVolume = 0.35f;
 }  // namespace
 
 void PlayerMovementManager::Visit(FieldVisitor& visitor) {
@@ -128,7 +132,10 @@ void PlayerMovementManager::ChangeDirectionToAnyLandable() {
 
 void PlayerMovementManager::MoveToCurrentPotentialLandable(bool playEffects) {
     if (!_moveable || _moveable->MovementLocked()) return;
-    if (!_currentPotentialLandable || _currentPotentialLandable->GetAllLandableBlocksFound().empty()) return;
+    if (!_currentPotentialLandable || _currentPotentialLandable->GetAllLandableBlocksFound().empty()) {
+        if (!_moveable->IsCurrentlyMoving() && playEffects) RefuseMove();
+        return;
+    }
     if (!_moveable->IsCurrentlyMoving() && playEffects) PlayTryEffects();
 
     auto turn = std::make_shared<PlayerEvent>();
@@ -138,6 +145,9 @@ void PlayerMovementManager::MoveToCurrentPotentialLandable(bool playEffects) {
         _trailParticles->Play();
         _trailParticles->transform().LookAt(transform().position() + _currentPotentialLandable->Direction);
     }
+    if (_currentPotentialLandable->CoreResult && _currentPotentialLandable->CoreResult->TargetBlock)
+        if (AchievementTracker* tracker = AchievementTracker::Instance())
+            tracker->TrackPlayerMovement(_currentPotentialLandable->CoreResult->TargetBlock->transform().position());
     ActionManager::AddPlayerEvent(turn);
     turn->ActionEvents.push_back(ActionEvent::Bind(
         *this, &PlayerMovementManager::OnUndo,
@@ -145,14 +155,22 @@ void PlayerMovementManager::MoveToCurrentPotentialLandable(bool playEffects) {
 }
 
 void PlayerMovementManager::PlayTryEffects() {
-    if (!_dashSounds.empty() && _dashAudioSource) {
-        const auto& clip = _dashSounds[Random::Range(0, static_cast<int>(_dashSounds.size()))];
-        if (clip) _dashAudioSource->PlayOneShot(clip);
-    }
+    PlayDashSound(1.0f);
     if (_dashParticles) {
         _dashParticles->transform().LookAt(transform().position() + _currentPotentialLandable->Direction);
         _dashParticles->Play();
     }
+}
+
+void PlayerMovementManager::PlayDashSound(float volumeScale) {
+    if (_dashSounds.empty() || !_dashAudioSource) return;
+    const auto& clip = _dashSounds[Random::Range(0, static_cast<int>(_dashSounds.size()))];
+    if (clip) _dashAudioSource->PlayOneShot(clip, volumeScale);
+}
+
+void PlayerMovementManager::RefuseMove() {
+    PlayDashSound(kRefusedDashVolume);
+    OnMoveRefused.Invoke();
 }
 
 void PlayerMovementManager::OnUndo(ActionData& rawData) {
@@ -174,10 +192,15 @@ void PlayerMovementManager::DetachFromStickyBlock(BlockBase& stickyBlock) {
 void PlayerMovementManager::OnPlayerIsToBeDestroyed() {
     const std::vector<Ref<BlockBase>> stuck = _blocksStuckTo;
     for (const Ref<BlockBase>& block : stuck)
-        if (block) DetachFromStickyBlock(*block);
+        if (auto* sticky = dynamic_cast<StickyBlock*>(block.get())) sticky->DetachFromPlayer();
+        else if (block) DetachFromStickyBlock(*block);
 }
 
 void PlayerMovementManager::OnMovementDone(bool) {
+    // The stuck blocks catch up only after the frame's updates; the arrival reactions that follow
+    // this event must find them beside the player already.
+    for (const Ref<BlockBase>& block : _blocksStuckTo)
+        if (auto* sticky = dynamic_cast<StickyBlock*>(block.get())) sticky->FollowPlayer();
     if (!_trailParticles) return;
     // Stopping ends the cycle; the next Play starts it from its beginning.
     _trailParticles->Stop();

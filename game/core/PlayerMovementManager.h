@@ -51,6 +51,9 @@ class PlayerMovementManager final : public Component {
     void OnPlayerIsToBeDestroyed();
     void OnUndo(ActionData& rawData);
 
+    // A move asked for where nothing would stop the player: it is refused, with a soft dash sound.
+    Event<> OnMoveRefused;
+
     void Visit(FieldVisitor& visitor) override;
 
     Vector3 _startDirection = Vector3::forward();
@@ -76,6 +79,8 @@ private:
     std::optional<LandableBlocksFinderResult> FindPotentialLandableOfPlayer(Vector3 direction) const;
     bool CheckIfAnyDirectionLandable() const;
     void PlayTryEffects();
+    void PlayDashSound(float volumeScale);
+    void RefuseMove();
     void OnMovementDone(bool wasAborted);
 
     ScopedConnection movementDone_;

@@ -1,23 +1,18 @@
 #include "game/core/RecoilMovement.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
-#include "engine/core/Activity.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/FieldAdapters.h"
 #include "game/core/Moveable.h"
-#include "engine/core/FindObjects.h"
 
 namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(RecoilMovement)
-
-namespace {
-const bool busyCheckRegistered = Activity::RegisterBusyCheck(
-    [] { return AnyObjectOfType<RecoilMovement>([](const RecoilMovement& r) { return r.CurrentlyPlaying(); }); });
-}  // namespace
 
 void RecoilMovement::Visit(FieldVisitor& visitor) {
     visitor.Field("_enabled", _enabled);
@@ -29,7 +24,7 @@ void RecoilMovement::Visit(FieldVisitor& visitor) {
     visitor.Field("_blocksLandableLocked", _blocksLandableLocked);
     visitor.Field("_objectsToRecoilOriginalPosition", _objectsToRecoilOriginalPosition);
     VisitTimestamp(visitor, "_recoilTimeStart", _recoilTimeStart);
-    visitor.Field("_currentlyPlayingRecoil", _currentlyPlayingRecoil);
+    VisitBusyFlag(visitor, "_currentlyPlayingRecoil", _currentlyPlayingRecoil);
     visitor.Field("_recoilDirection", _recoilDirection);
 }
 
@@ -39,6 +34,12 @@ void RecoilMovement::Start() {
 
 void RecoilMovement::StartRecoil(Vector3 recoilDirection, const std::vector<GameObject*>& objectsToRecoilWith) {
     if (!_enabled) return;
+    // A body still sliding would get its mid-path position for its rest and be put back there.
+    const auto moving = [](const GameObject* object) {
+        const Moveable* moveable = object ? object->GetComponent<Moveable>() : nullptr;
+        return moveable && moveable->IsCurrentlyMoving();
+    };
+    if (moving(&gameObject()) || std::any_of(objectsToRecoilWith.begin(), objectsToRecoilWith.end(), moving)) return;
     // A restart must release what the running recoil holds, or its objects stay locked and displaced.
     EndRecoil();
     std::vector<GameObject*> participants;

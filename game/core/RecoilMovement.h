@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/AnimationCurve.h"
@@ -35,7 +36,7 @@ class RecoilMovement final : public Component {
     std::vector<Ref<BlockBase>> _blocksLandableLocked;
     std::vector<Vector3> _objectsToRecoilOriginalPosition;
     double _recoilTimeStart = 0.0;
-    bool _currentlyPlayingRecoil = false;
+    BusyFlag _currentlyPlayingRecoil;
     Vector3 _recoilDirection = Vector3::forward();
 
 protected:

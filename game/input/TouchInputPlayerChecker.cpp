@@ -46,20 +46,6 @@ constexpr std::string_view kSceneWithPermanentIndicator = "DarkTower_Sublevel_En
 
 bool SameDirection(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
-// An optional wall-clock stamp reads as a list of none or one value.
-class OptionalTimestamp final : public ListSlot {
-public:
-    explicit OptionalTimestamp(std::optional<double>& value) : value_(value) {}
-    std::size_t Size() const override { return value_ ? 1 : 0; }
-    void Resize(std::size_t size) override {
-        if (size == 0) value_.reset();
-        else if (!value_) value_ = 0.0;
-    }
-    void VisitElement(std::size_t, FieldVisitor& visitor) override { VisitTimestamp(visitor, "", *value_); }
-
-private:
-    std::optional<double>& value_;
-};
 
 }  // namespace
 
@@ -304,8 +290,7 @@ void TouchInputPlayerChecker::Visit(FieldVisitor& visitor) {
     visitor.Field("_debugCurrentMovementText", _debugCurrentMovementText);
     visitor.Field("_playerSwitchManager", _playerSwitchManager);
     VisitRoutineId(visitor, "_moveForwardCoroutine", _moveForwardCoroutine);
-    OptionalTimestamp lockTime(_playerMoveLockTime);
-    visitor.List("_playerMoveLockTime", lockTime);
+    VisitOptionalTimestamp(visitor, "_playerMoveLockTime", _playerMoveLockTime);
     visitor.Field("_lockMoveDuration", _lockMoveDuration);
     visitor.Field("_lastChosenDirectionRelativeToCamera", _lastChosenDirectionRelativeToCamera);
     visitor.Field("_inputActiveSwipeDirection", _inputActiveSwipeDirection);

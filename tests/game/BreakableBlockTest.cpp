@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/blocks/BreakableBlock.h"
+#include "game/blocks/MoveableBlock.h"
 #include "game/core/PlayerEvent.h"
 #include "tests/game/CountingBlock.h"
 #include "tests/game/TestLevel.h"
@@ -112,6 +113,36 @@ TEST(BreakableBlock, StruckTwiceInOneTurnItIsRestoredWholeByOneUndo) {
     EXPECT_FALSE(s.Destroyed());
     EXPECT_TRUE(s.ColliderOn());
     EXPECT_EQ(s.ModelsShown(), (std::vector<bool>{false, true}));
+}
+
+// Two turns whose hits land out of order: the block pushed in the first turn is still flying when
+// another player's move of the second turn strikes the breakable, and lands on it afterwards.
+TEST(BreakableBlock, HitsOfInterleavedTurnsAreUndoneBackToTheStartingHealth) {
+    TestLevel level;
+    PlayerMovementManager& pusher = level.AddPlayer({0, 0, 0}, "Pusher");
+    MoveableBlock& pushed = level.AddBlock<MoveableBlock>({2, 0, 0}, "Pushed");
+    BreakableBlock& breakable = level.AddBlock<BreakableBlock>({30, 0, 0}, "Breakable");
+    PlayerMovementManager& striker = level.AddPlayer({30, 0, -3}, "Striker");
+    level.Begin();
+
+    level.Move(pusher, Vector3::right());
+    while (TestLevel::MoverOf(pusher).IsCurrentlyMoving()) level.Step();
+    level.Move(striker, Vector3::forward());
+    while (TestLevel::MoverOf(striker).IsCurrentlyMoving()) level.Step();
+    ASSERT_TRUE(TestLevel::MoverOf(pushed).IsCurrentlyMoving()) << "the pushed block must land last";
+    EXPECT_EQ(breakable._health, 1);
+    level.Settle();
+    ASSERT_EQ(breakable._health, 0);
+    ASSERT_EQ(ActionManager::PlayerEvents.size(), 2u);
+
+    const int healthAfterUndo[] = {1, 2};
+    for (int expected : healthAfterUndo) {
+        level.Undo();
+        level.Settle();
+        EXPECT_EQ(breakable._health, expected);
+        EXPECT_FALSE(breakable.GetComponent<BlockDestroyer>()->IsDestroyed());
+    }
+    EXPECT_EQ(pushed.transform().position(), Vector3(2, 0, 0));
 }
 
 }  // namespace

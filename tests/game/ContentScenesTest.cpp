@@ -6,6 +6,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/blocks/BreakableBlock.h"
 #include "game/blocks/MoveableBlock.h"
 #include "game/camera/CameraData.h"
@@ -46,6 +47,16 @@ public:
         Press("Move");
         Settle();
     }
+    // The first level's walkthrough holds the cube until the camera has been turned and zoomed and a
+    // direction chosen.
+    void PassWalkthrough() {
+        InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
+        engine.Advance(0.6);
+        InputSystem::Instance().SimulateAction("CameraZoom", {0.01f, 0.0f});
+        engine.Advance(2.1);
+        Press("Left");
+        engine.Advance(0.7);
+    }
     static Vector3 At(const char* object) { return GameObject::Find(object)->transform().position(); }
 
     static constexpr double kFrame = 1.0 / 60.0;
@@ -74,6 +85,7 @@ TEST(ContentScenes, EveryShowcaseLoadsCleanAndHasItsLevelSystems) {
 
 TEST(ContentScenes, MovementShowcaseSlidesAgainstFacesIntoSoftBlocksAndUndoesInOrder) {
     ContentScene scene("MovementShowcase");
+    scene.PassWalkthrough();
     const std::pair<const char*, Vector3> slides[] = {
         {"Right", {4, 0, 0}}, {"Forward", {4, 0, 4}}, {"Left", {1, 0, 4}}, {"Back", {1, 0, 1}}};
     std::vector<Vector3> path{{0, 0, 0}};
@@ -115,6 +127,36 @@ TEST(ContentScenes, BreakAndPushChainsAPushIntoABreakAndFliesABlockOff) {
     EXPECT_EQ(ContentScene::At("Player"), Vector3(0, 0, 0));
     EXPECT_EQ(ContentScene::At("Pushable"), Vector3(2, 0, 0));
     EXPECT_EQ(breakable._health, 2);
+}
+
+TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
+    ContentScene scene("MovementShowcase");
+    GameObject* tagged = GameObject::FindWithTag("PrimaryGlobalVolume");
+    ASSERT_NE(tagged, nullptr);
+    const PostProcessVolume& volume = *tagged->GetComponent<PostProcessVolume>();
+    scene.PassWalkthrough();
+    scene.Slide("Right");
+    EXPECT_EQ(volume.lensDistortion.intensity, 0.0f);
+    scene.Press("Undo");
+    scene.engine.Advance(0.05);
+    EXPECT_LT(volume.lensDistortion.intensity, -0.1f);
+    EXPECT_LT(volume.colorAdjustments.saturation, -20.0f);
+    scene.engine.Advance(0.6);
+    EXPECT_EQ(volume.lensDistortion.intensity, 0.0f);
+    EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
+}
+
+// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
+// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
+// matrices) would refresh each frame.
+TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
+    ContentScene scene("BreakAndPush");
+    ASSERT_TRUE(scene.loaded);
+    scene.Slide("Right");
+    for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
+    unsigned long long before = Transform::GlobalVersion();
+    for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
+    EXPECT_EQ(Transform::GlobalVersion(), before);
 }
 
 }  // namespace

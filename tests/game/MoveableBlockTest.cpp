@@ -101,6 +101,19 @@ TEST(MoveableBlock, WithNothingBehindItFliesOffAndIsDestroyedAfterTwoSeconds) {
     EXPECT_FALSE(f.pushed.GetComponent<BoxCollider>()->enabled());
 }
 
+TEST(MoveableBlock, AFlyingOffBlockNeitherBouncesNorDragsThePlayer) {
+    FlyOff f;
+    f.level.Move(f.player, Vector3::right());
+    while (TestLevel::MoverOf(f.player).IsCurrentlyMoving()) f.level.Step();
+    float lastX = PositionOf(f.pushed).x;
+    for (double t = 0.0; t < TestLevel::kBounceSeconds + 0.2; t += TestLevel::kFrame) {
+        f.level.Step();
+        EXPECT_EQ(PositionOf(f.player), Vector3(2, 0, 0)) << "at " << t << " s";
+        EXPECT_GT(PositionOf(f.pushed).x, lastX) << "at " << t << " s";
+        lastX = PositionOf(f.pushed).x;
+    }
+}
+
 TEST(MoveableBlock, UndoBringsAFlownOffBlockBackBeforeOrAfterItsDestruction) {
     const double undoAfter[] = {0.5, 2.5};
     for (double seconds : undoAfter) {

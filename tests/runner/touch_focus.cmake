@@ -7,12 +7,6 @@ expect_equal("${run_RESULT}" 0 "exit status")
 string(FIND "${run_STDERR}" "[error]" error_at)
 expect_equal(${error_at} -1 "errors on standard error:\n${run_STDERR}")
 
-function(expect_focus line a b what)
-  dump_get(focus_a "${line}" objects 0 components Player _focused)
-  dump_get(focus_b "${line}" objects 1 components Player _focused)
-  expect_equal("${focus_a}/${focus_b}" "${a}/${b}" "focus of PlayerA/PlayerB ${what}")
-endfunction()
-
 list(GET run_LINES 0 tapped)
 list(GET run_LINES 1 switched)
 list(GET run_LINES 2 flying)

@@ -47,5 +47,29 @@ TEST(Event, ScopedConnectionEndsWithItsScopeAndOutlivingTheEventIsHarmless) {
     late.Disconnect();
 }
 
+TEST(Event, ManySubscriptionsEndInAnyOrderAndTheRestKeepTheirOrder) {
+    Event<> event;
+    std::vector<int> calls;
+    std::vector<Connection> connections;
+    for (int i = 0; i < 40; ++i) connections.push_back(event.Connect([&calls, i] { calls.push_back(i); }));
+    // Out of order, twice for some, and one from inside a dispatch.
+    for (int i : {7, 0, 39, 7, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}) connections[i].Disconnect();
+    Connection extra = event.Connect([&] {
+        calls.push_back(100);
+        connections[1].Disconnect();
+    });
+    event.Invoke();
+    std::vector<int> expected{1};
+    for (int i = 2; i < 20; ++i)
+        if (i != 7) expected.push_back(i);
+    for (int i : {36, 37, 38, 100}) expected.push_back(i);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(event.HandlerCount(), expected.size() - 1);
+    calls.clear();
+    for (int i = 2; i < 40; ++i) connections[i].Disconnect();
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{100}));
+}
+
 }  // namespace
 }  // namespace jorvel::test

@@ -270,5 +270,96 @@ TEST(Raycast, AgreesWithTestingEveryColliderOnRandomScenes) {
     }
 }
 
+// Levels big enough that rays go through the grid (a floor of blocks) or the tree (the flat view's
+// stretched blocks), with one block sliding through them as the player's block does.
+TEST(Raycast, ASlidingBlockIsFoundAtEachNewPlaceAndNeverAtItsOld) {
+    for (bool stretched : {false, true}) {
+        SCOPED_TRACE(stretched ? "tree" : "grid");
+        Engine engine;
+        Vector3 size = stretched ? Vector3(0.9998f, 0.9998f, 250.9998f) : Vector3::one();
+        for (int x = -5; x < 25; ++x)
+            for (int z = -5; z < 25; ++z) Block({float(x), -1, float(z)}, "floor", size);
+        BoxCollider& slider = Block({0, 0, 0}, "slider", size);
+        for (float x = 0.0f; x <= 12.0f; x += 0.125f) {
+            slider.transform().SetPosition({x, 0, 0});
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast({-3, 0, 0}, {1, 0, 0}, hit, 100, kBlockMask)) << x;
+            EXPECT_EQ(hit.collider->name(), "slider") << x;
+            EXPECT_NEAR(hit.distance, x + 2.5f, 1e-3f) << x;
+            EXPECT_EQ(Struck({x, 5, 0}, {0, -1, 0}, 100, kBlockMask), "slider") << x;
+            if (x >= 1.0f) {
+                EXPECT_EQ(Struck({x - 0.7f, 5, 0}, {0, -1, 0}, 100, kBlockMask), "floor") << x;
+            }
+        }
+        // Many blocks crowding into one place outgrow the room the cells keep for moving boxes.
+        std::vector<BoxCollider*> crowd;
+        for (int i = 0; i < 12; ++i) crowd.push_back(&Block({float(i), 6, 30}, "crowd", size));
+        EXPECT_EQ(Struck({-3, 6, 30}, {1, 0, 0}, 100, kBlockMask), "crowd");
+        for (BoxCollider* c : crowd) c->transform().SetPosition({4, 3, 4});
+        EXPECT_EQ(Struck({-3, 3, 4}, {1, 0, 0}, 100, kBlockMask), "crowd");
+        EXPECT_EQ(Struck({-3, 6, 30}, {1, 0, 0}, 100, kBlockMask), "none");
+        // Far out of the level and back.
+        slider.transform().SetPosition({400, 0, 0});
+        EXPECT_EQ(Struck({-3, 0, 0}, {1, 0, 0}, 1000, kBlockMask), "slider");
+        EXPECT_EQ(Struck({12, 5, 0}, {0, -1, 0}, 100, kBlockMask), "floor");
+        slider.transform().SetPosition({2, 0, 0});
+        EXPECT_EQ(Struck({2, 5, 0}, {0, -1, 0}, 100, kBlockMask), "slider");
+    }
+}
+
+// Touch rays look for a handful of targets among many blocks.
+TEST(Raycast, RaysForLayersOfFewCollidersFollowMovesAndLayerChanges) {
+    Engine engine;
+    constexpr int kTouchLayer = 9;
+    constexpr int kTouchMask = 1 << kTouchLayer;
+    for (int x = 0; x < 10; ++x)
+        for (int z = 0; z < 10; ++z) Block({float(x), 0, float(z)}, "block");
+    BoxCollider& target = Block({3, 1, 3}, "target", Vector3::one(), kTouchLayer);
+    Block({8, 1, 8}, "other target", Vector3::one(), kTouchLayer);
+    EXPECT_EQ(Struck({3, 10, 3}, {0, -1, 0}, 100, kTouchMask), "target");
+    EXPECT_EQ(Struck({3, -10, 3}, {0, 1, 0}, 100, kTouchMask), "target") << "blocks in the way are on other layers";
+    EXPECT_EQ(Struck({3, -10, 3}, {0, 1, 0}, 100, kTouchMask | kBlockMask), "block");
+
+    target.transform().SetPosition({5, 1, 5});
+    EXPECT_EQ(Struck({3, 10, 3}, {0, -1, 0}, 100, kTouchMask), "none");
+    EXPECT_EQ(Struck({5, 10, 5}, {0, -1, 0}, 100, kTouchMask), "target");
+
+    target.gameObject().SetLayer(kBlockLayer);
+    EXPECT_EQ(Struck({5, 10, 5}, {0, -1, 0}, 100, kTouchMask), "none");
+    target.gameObject().SetLayer(kTouchLayer);
+    target.SetEnabled(false);
+    EXPECT_EQ(Struck({5, 10, 5}, {0, -1, 0}, 100, kTouchMask), "none");
+    target.SetEnabled(true);
+    target.SetIsTrigger(true);
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_EQ(Struck({5, 10, 5}, {0, -1, 0}, 100, kTouchMask), "none");
+    Physics::SetQueriesHitTriggers(true);
+    EXPECT_EQ(Struck({5, 10, 5}, {0, -1, 0}, 100, kTouchMask), "target");
+}
+
+// Coordinates far beyond any level must neither break the grid's cell arithmetic nor hide boxes.
+TEST(Raycast, HugeFiniteCoordinatesAreStruckLikeAnyOther) {
+    Engine engine;
+    for (int i = 0; i < 20; ++i) Block({float(i), 0, 0}, "near");
+    Block({3e9f, 0, 5}, "far");
+    Block({1e30f, 0, 7}, "farther");
+    Block({-3e38f, 0, 9}, "edge", {1e37f, 1, 1});
+    BoxCollider& mover = Block({0, 0, 11}, "mover");
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 5}, {1, 0, 0}, hit, Mathf::Infinity, kBlockMask));
+    EXPECT_EQ(hit.collider->name(), "far");
+    EXPECT_FLOAT_EQ(hit.distance, 3e9f);
+    EXPECT_EQ(Struck({0, 0, 7}, {1, 0, 0}, Mathf::Infinity, kBlockMask), "farther");
+    EXPECT_EQ(Struck({0, 0, 9}, {-1, 0, 0}, Mathf::Infinity, kBlockMask), "edge");
+    EXPECT_EQ(Struck({-3, 0, 0}, {1, 0, 0}, Mathf::Infinity, kBlockMask), "near");
+
+    mover.transform().SetPosition({-2e38f, 0, 11});
+    EXPECT_EQ(Struck({0, 0, 11}, {-1, 0, 0}, Mathf::Infinity, kBlockMask), "mover");
+    mover.transform().SetPosition({3e38f, 0, 11});
+    EXPECT_EQ(Struck({0, 0, 11}, {1, 0, 0}, Mathf::Infinity, kBlockMask), "mover");
+    EXPECT_EQ(Struck({0, 0, 11}, {-1, 0, 0}, Mathf::Infinity, kBlockMask), "none");
+}
+
 }  // namespace
 }  // namespace jorvel::test

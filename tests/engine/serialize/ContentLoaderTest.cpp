@@ -107,5 +107,14 @@ TEST_F(ContentLoaderTest, LoadsASceneFileRegisteredUnderItsName) {
     EXPECT_NE(GameObject::Find("Key"), nullptr);
 }
 
+TEST_F(ContentLoaderTest, KnowsWhichScenesExistWithoutOpeningThem) {
+    ContentLoader::RegisterSceneFile("Elsewhere", std::string(JORVEL_FIXTURES_DIR) + "/scenes/Grid.json");
+    EXPECT_TRUE(ContentLoader::SceneExists("Grid"));
+    EXPECT_TRUE(ContentLoader::SceneExists("Elsewhere"));
+    for (const char* absent : {"NoSuchScene", "", "../scenes/Grid", "scenes/Grid"})
+        EXPECT_FALSE(ContentLoader::SceneExists(absent)) << absent;
+    EXPECT_EQ(engine().scenes().active().name(), "Untitled") << "nothing was loaded";
+}
+
 }  // namespace
 }  // namespace jorvel::test

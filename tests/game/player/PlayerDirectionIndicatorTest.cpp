@@ -122,5 +122,46 @@ TEST(DirectionIndicator, StaysHiddenUntilShownAndGoesWithTheFocus) {
     EXPECT_FALSE(player.indicator->gameObject().activeSelf());
 }
 
+struct RefusalCase {
+    const char* name;
+    std::optional<Vector3> block;
+    bool refused;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// Space on a red line: nothing stops the player that way, so the move is refused and the line
+// shakes across itself for a moment.
+TEST_P(Refusal, AMoveThatCannotLandShakesTheLineAndRecordsNothing) {
+    const RefusalCase& c = GetParam();
+    PlayerLevel level;
+    PlayerParts player = level.AddFullPlayer({0, 0, 0});
+    if (c.block) level.AddBlock(*c.block);
+    level.Begin();
+    int refusals = 0;
+    ScopedConnection listen = player.movement->OnMoveRefused.Connect([&] { ++refusals; });
+    player.movement->ChangeDirection(Vector3::right());
+    level.Step(2);
+
+    player.movement->MoveToCurrentPotentialLandable();
+    float largestSway = 0.0f;
+    for (int frame = 0; frame < 10; ++frame) {
+        level.Step();
+        const Vector3 end = player.line->GetPosition(1);
+        if (LineShown(player)) largestSway = Mathf::Max(largestSway, Vector2(end.y, end.z).magnitude());
+    }
+    EXPECT_EQ(refusals, c.refused ? 1 : 0);
+    EXPECT_EQ(largestSway > 0.02f, c.refused);
+    EXPECT_TRUE(ActionManager::PlayerEvents.empty());
+    if (!c.refused) return;
+    level.Advance(0.5);
+    EXPECT_EQ(player.line->GetPosition(0), Vector3(0.7f, 0, 0)) << "the shake dies away";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
+                         ::testing::Values(RefusalCase{"NothingInTheWay", std::nullopt, true},
+                                           RefusalCase{"AnAdjacentBlockIsBumpedInstead", Vector3(1, 0, 0), false}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace jorvel::test

@@ -65,3 +65,10 @@ function(object_index var line name)
   endif()
   fail("no object '${name}' in the dump:\n${line}")
 endfunction()
+
+# expect_focus(<line> <a> <b> <what>): the focus of the first two dumped objects, both players.
+function(expect_focus line a b what)
+  dump_get(focus_a "${line}" objects 0 components Player _focused)
+  dump_get(focus_b "${line}" objects 1 components Player _focused)
+  expect_equal("${focus_a}/${focus_b}" "${a}/${b}" "focus of PlayerA/PlayerB ${what}")
+endfunction()

@@ -1,0 +1,150 @@
+#include "game/levels/LevelSelectLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/ActivationBatch.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/FieldVisitor.h"
+#include "engine/serialize/Prefab.h"
+#include "game/blocks/LevelBlock.h"
+#include "game/blocks/LevelLockBlock.h"
+#include "game/blocks/SecretBlock.h"
+#include "game/camera/CameraFocusBox.h"
+#include "game/camera/CameraMovement.h"
+#include "game/camera/SmoothFollow.h"
+#include "game/core/Player.h"
+#include "game/levels/LevelManager.h"
+
+namespace jorvel {
+
+JORVEL_REGISTER_COMPONENT(LevelSelectLayout)
+
+namespace {
+
+constexpr float kLevelBlockHeight = 2.0f;
+
+}  // namespace
+
+Vector3 LevelSelectLayout::StepDirection(int step) { return step % 2 == 1 ? Vector3::right() : Vector3::forward(); }
+
+Vector3 LevelSelectLayout::Corner(int step) const {
+    Vector3 corner = transform().position();
+    for (int s = 1; s <= step; ++s) corner = corner + StepDirection(s) * static_cast<float>(_stepLength);
+    return corner;
+}
+
+bool LevelSelectLayout::Shows(const LevelData& level) const {
+    return _demoHub ? level.DemoMode : !level.DemoMode && level.WorldTypeItExistIn == _worldType;
+}
+
+GameObject* LevelSelectLayout::Place(const std::shared_ptr<Prefab>& prefab, Vector3 position, const std::string& name) {
+    if (!prefab) {
+        Log::Error("The hub layout of " + this->name() + " has no template for " + name);
+        return nullptr;
+    }
+    GameObject& object = Instantiate(*prefab, position, Quaternion::identity());
+    object.SetName(name);
+    return &object;
+}
+
+void LevelSelectLayout::PlaceCorner(int step) {
+    const Vector3 corner = Corner(step);
+    Place(_floorBlockPrefab, corner + Vector3::down(), "Floor");
+    if (step == 0) return;
+    // One stop ends the move onto this corner, one ends the move back onto the corner before.
+    Place(_stopBlockPrefab, corner + StepDirection(step), "Stop");
+    Place(_stopBlockPrefab, Corner(step - 1) - StepDirection(step), "Stop");
+}
+
+void LevelSelectLayout::PlaceLock(int step, int number, int required) {
+    const Vector3 corner = Corner(step);
+    GameObject* lock = Place(_lockPrefab, corner, "Lock" + std::to_string(number));
+    if (!lock) return;
+    if (auto* block = lock->GetComponent<LevelLockBlock>()) {
+        block->_lockID = _lockIdPrefix + std::to_string(number);
+        block->_requiredAmountOfLevels = required;
+    }
+    // The cell before the lock, where a player held up by it stands.
+    GameObject& box = GameObject::Create("Lock" + std::to_string(number) + "Focus");
+    box.transform().SetPosition(corner - StepDirection(step));
+    auto& trigger = box.AddComponent<BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize(Vector3::one() * 0.8f);
+    auto& focus = box.AddComponent<CameraFocusBox>();
+    focus._smoothFollow = Ref(FindObjectOfType<SmoothFollow>());
+    focus._player = Ref(FindObjectOfType<Player>());
+    focus._objectToLookAt = Ref(lock);
+    focus._cameraMovement = Ref(FindObjectOfType<CameraMovement>());
+    focus._targetZoom = _lockFocusZoom;
+}
+
+void LevelSelectLayout::PlaceSecret() {
+    const Vector3 start = Corner(0);
+    if (GameObject* secret = Place(_secretPrefab, start + Vector3::back() * static_cast<float>(_stepLength), "Secret"))
+        if (auto* block = secret->GetComponent<SecretBlock>()) block->_secretBlockIdentifier = _secretId;
+    // Brings the player back from the pocket onto the start.
+    Place(_stopBlockPrefab, start + Vector3::forward(), "Stop");
+}
+
+void LevelSelectLayout::Awake() {
+    const LevelManager* levels = LevelManager::Instance();
+    if (!levels) {
+        Log::Error("The hub layout of " + name() + " finds no level catalogue");
+        return;
+    }
+    // Everything placed is woken together, its fields set first.
+    ActivationBatch batch;
+    PlaceCorner(0);
+    PlaceSecret();
+    // Locks count the normal levels listed before them in the whole catalogue.
+    int step = 0, shown = 0, locks = 0, normalBefore = 0, normalThroughLastShown = 0;
+    auto placeLock = [&](int required) {
+        ++step;
+        PlaceCorner(step);
+        PlaceLock(step, ++locks, std::max(0, required - _levelsForgivenPerLock));
+    };
+    for (const LevelData& level : levels->Levels()) {
+        const bool counts = !level.IsChallenge && !level.IgnoreFromCompletionData;
+        if (Shows(level)) {
+            if (shown > 0 && shown % _levelsPerGroup == 0) placeLock(normalBefore);
+            PlaceCorner(++step);
+            if (GameObject* block = Place(_levelBlockPrefab, Corner(step) + Vector3::up() * kLevelBlockHeight,
+                                          "Level" + level.SceneName))
+                if (auto* levelBlock = block->GetComponent<LevelBlock>()) {
+                    levelBlock->_levelToLoad = level.SceneName;
+                    levelBlock->_spawnDirection = Vector3::down();
+                    if (levelBlock->_canvasTransform)
+                        levelBlock->_canvasTransform->SetLocalRotation(Quaternion::Euler(0.0f, _labelYaw, 0.0f));
+                }
+            ++shown;
+            normalThroughLastShown = normalBefore + (counts ? 1 : 0);
+        }
+        if (counts) ++normalBefore;
+    }
+    // The way on stays barred until more levels are listed here.
+    if (locks == 0) placeLock(shown > 0 ? normalThroughLastShown : normalBefore);
+}
+
+void LevelSelectLayout::Visit(FieldVisitor& visitor) {
+    visitor.Field("_worldType", _worldType);
+    visitor.Field("_demoHub", _demoHub);
+    visitor.Field("_levelBlockPrefab", _levelBlockPrefab);
+    visitor.Field("_stopBlockPrefab", _stopBlockPrefab);
+    visitor.Field("_floorBlockPrefab", _floorBlockPrefab);
+    visitor.Field("_lockPrefab", _lockPrefab);
+    visitor.Field("_secretPrefab", _secretPrefab);
+    visitor.Field("_levelsPerGroup", _levelsPerGroup);
+    visitor.Field("_stepLength", _stepLength);
+    visitor.Field("_levelsForgivenPerLock", _levelsForgivenPerLock);
+    visitor.Field("_lockIdPrefix", _lockIdPrefix);
+    visitor.Field("_secretId", _secretId);
+    visitor.Field("_labelYaw", _labelYaw);
+    visitor.Field("_lockFocusZoom", _lockFocusZoom);
+}
+
+}  // namespace jorvel

@@ -1,0 +1,72 @@
+# With no --scene the run chain starts: StartGame, the opening fade, Main, then the first catalogue
+# level for a new player (whose save file is written with every key and default) or the main menu.
+include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
+
+set(work ${CMAKE_CURRENT_BINARY_DIR}/runner-data/flow_start_chain-work)
+file(REMOVE_RECURSE ${work})
+file(WRITE ${work}/settle.txt "settle\ndump LevelCatalogue\n")
+
+run_headless(${JORVEL} fresh --script ${work}/settle.txt)
+expect_equal("${fresh_RESULT}" 0 "exit status of the run chain")
+list(GET fresh_LINES -1 dump)
+dump_get(scene "${dump}" scene)
+expect_equal("${scene}" MovementShowcase "where a new player lands")
+
+set(save ${CMAKE_CURRENT_BINARY_DIR}/runner-data/flow_start_chain/Jorvel.json)
+if(NOT EXISTS ${save})
+  fail("no save file at ${save}")
+endif()
+file(READ ${save} state)
+
+# The keys of the file in the order they are written (CMake's JSON reader sorts members, so the order
+# is checked on the text).
+set(keys LastUsedGameProfile)
+foreach(name ProfileOne ProfileTwo ProfileThree ProfileFour)
+  list(APPEND keys ${name} AudioSettings PlayMusic MusicVolume GameProgress CompletedLevelsSceneName
+    LevelLockBlocksOpenedIDs LevelLockBlocksHaveBeenLookedAtIDs SecretBlocksFoundIDs LastPlayedLevel)
+endforeach()
+set(rest "${state}")
+foreach(key ${keys})
+  string(FIND "${rest}" "\"${key}\":" at)
+  if(at EQUAL -1)
+    fail("key '${key}' missing or out of order in:\n${state}")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+  string(LENGTH "\"${key}\":" skip)
+  string(SUBSTRING "${rest}" ${skip} -1 rest)
+endforeach()
+string(REGEX MATCHALL "\"[A-Za-z]+\":" all_keys "${state}")
+list(LENGTH all_keys key_count)
+list(LENGTH keys expected_count)
+expect_equal("${key_count}" "${expected_count}" "number of keys in the save file")
+
+dump_get(profile "${state}" LastUsedGameProfile)
+expect_equal("${profile}" 0 "active profile")
+foreach(name ProfileOne ProfileTwo ProfileThree ProfileFour)
+  dump_get(music "${state}" ${name} AudioSettings PlayMusic)
+  expect_equal("${music}" ON "${name} plays music")
+  dump_get(volume "${state}" ${name} AudioSettings MusicVolume)
+  expect_equal("${volume}" 0.75 "${name} music volume")
+  foreach(list CompletedLevelsSceneName LevelLockBlocksOpenedIDs LevelLockBlocksHaveBeenLookedAtIDs SecretBlocksFoundIDs)
+    string(JSON size LENGTH "${state}" ${name} GameProgress ${list})
+    expect_equal("${size}" 0 "${name} ${list}")
+  endforeach()
+  dump_get(last "${state}" ${name} LastPlayedLevel)
+  if(name STREQUAL ProfileOne)
+    expect_equal("${last}" MovementShowcase "the level the catalogue started")
+  else()
+    expect_equal("${last}" "" "${name} last played level")
+  endif()
+endforeach()
+
+# A player who has completed a level goes to the main menu instead.
+string(JSON state SET "${state}" ProfileOne GameProgress CompletedLevelsSceneName "[\"MovementShowcase\"]")
+file(WRITE ${work}/data/Jorvel.json "${state}")
+execute_process(COMMAND ${JORVEL} --headless --data-dir ${work}/data --script ${work}/settle.txt
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result TIMEOUT 120)
+expect_equal("${result}" 0 "exit status of a returning player's run")
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+list(GET lines -1 dump)
+dump_get(scene "${dump}" scene)
+expect_equal("${scene}" MainMenu "where a returning player lands")
+expect_contains("${err}" "[info] Normal levels completed: 1")

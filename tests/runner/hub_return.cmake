@@ -1,0 +1,129 @@
+# Two levels finished in a row lead back to the hub: the player is put before the block of the level
+# just left, both checkboxes tick, the camera flies to the lock that has become openable and the lock
+# shows itself open. The next visit ticks nothing and flies nowhere.
+include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
+
+set(script "${CMAKE_CURRENT_BINARY_DIR}/hub_return.txt")
+file(WRITE ${script} "frames 2
+action Right
+action Move
+settle 5
+action Forward
+action Move
+settle 5
+action Left
+action Move
+settle
+action Move
+settle 5
+action Right
+action Move
+settle 5
+action Left
+action Move
+settle 5
+action Left
+action Move
+settle
+dump Player LevelShowcase Hub
+step 2
+dump Hub LevelTwoPlayers/Canvas/Completed LevelShowcase/Canvas/Completed Lock1/Model/Front/Open
+step 2
+dump CameraRig Lock1
+step 1
+dump Lock1/Model/Front/Open
+step 6
+dump CameraRig Player
+load LevelSelectMountain
+dump Lock1/Model/Front/Open
+step 5
+dump Hub LevelShowcase/Canvas/Completed CameraRig Player
+")
+run_headless(${JORVEL} hub --scene TwoPlayers --script ${script})
+expect_equal("${hub_RESULT}" 0 "exit status:\n${hub_STDERR}")
+string(FIND "${hub_STDERR}" "[error]" error_at)
+expect_equal(${error_at} -1 "errors on standard error:\n${hub_STDERR}")
+list(LENGTH hub_LINES count)
+expect_equal(${count} 7 "dump lines")
+
+function(field var line name)
+  object_index(index "${line}" ${name})
+  dump_get(value "${line}" objects ${index} ${ARGN})
+  set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+# Horizontal distance between two dumped positions, rounded down to whole units.
+function(distance var a b)
+  string(JSON ax GET "${a}" 0)
+  string(JSON az GET "${a}" 2)
+  string(JSON bx GET "${b}" 0)
+  string(JSON bz GET "${b}" 2)
+  foreach(v ax az bx bz)
+    string(REGEX REPLACE "\\..*" "" ${v} "${${v}}")
+  endforeach()
+  math(EXPR dx "${ax} - ${bx}")
+  math(EXPR dz "${az} - ${bz}")
+  math(EXPR d "${dx} * ${dx} + ${dz} * ${dz}")
+  set(${var} ${d} PARENT_SCOPE)
+endfunction()
+
+list(GET hub_LINES 0 arrived)
+dump_get(scene "${arrived}" scene)
+expect_equal("${scene}" LevelSelectMountain "the last level of the world leads to the hub")
+field(player "${arrived}" Player position)
+field(block "${arrived}" LevelShowcase position)
+string(JSON bx GET "${block}" 0)
+string(JSON bz GET "${block}" 2)
+string(REPLACE " " "" player "${player}")
+expect_equal("${player}" "[${bx},0.0,${bz}]" "the player lands under the block of the level just left")
+
+list(GET hub_LINES 1 ticked)
+field(ticks "${ticked}" Hub components LevelSelectManager NumberOfCompletedLevels)
+expect_equal("${ticks}" 2 "both completions tick")
+object_index(first "${ticked}" Completed)
+dump_get(shown "${ticked}" objects ${first} active)
+expect_equal("${shown}" ON "the first block shows its completion")
+math(EXPR second "${first} + 1")
+dump_get(shown "${ticked}" objects ${second} active)
+expect_equal("${shown}" ON "the second block shows its completion")
+field(open "${ticked}" Open active)
+expect_equal("${open}" OFF "the lock still looks closed before the camera has been there")
+
+list(GET hub_LINES 2 looking)
+field(rig "${looking}" CameraRig position)
+field(lock "${looking}" Lock1 position)
+distance(apart "${rig}" "${lock}")
+if(apart GREATER 1)
+  fail("the camera looks at the openable lock: rig ${rig}, lock ${lock}")
+endif()
+list(GET hub_LINES 3 charged)
+field(open "${charged}" Open active)
+expect_equal("${open}" ON "charged, the lock shows itself open")
+list(GET hub_LINES 4 back)
+field(rig "${back}" CameraRig position)
+field(player "${back}" Player position)
+distance(apart "${rig}" "${player}")
+if(apart GREATER 1)
+  fail("the camera returns to the player: rig ${rig}, player ${player}")
+endif()
+set(save "${CMAKE_CURRENT_BINARY_DIR}/runner-data/hub_return/Jorvel.json")
+file(READ ${save} saved)
+string(JSON looked GET "${saved}" ProfileOne GameProgress LevelLockBlocksHaveBeenLookedAtIDs)
+expect_contains("${looked}" "\"MountainLock1\"")
+string(JSON completed GET "${saved}" ProfileOne GameProgress CompletedLevelsSceneName)
+expect_contains("${completed}" "\"TwoPlayers\"")
+expect_contains("${completed}" "\"Showcase\"")
+
+list(GET hub_LINES 5 again)
+field(open "${again}" Open active)
+expect_equal("${open}" ON "on the next visit the lock shows open at once")
+list(GET hub_LINES 6 later)
+field(ticks "${later}" Hub components LevelSelectManager NumberOfCompletedLevels)
+expect_equal("${ticks}" 0 "nothing ticks again")
+field(shown "${later}" Completed active)
+expect_equal("${shown}" OFF "the completion text belongs to the tick")
+field(rig "${later}" CameraRig position)
+field(player "${later}" Player position)
+distance(apart "${rig}" "${player}")
+if(apart GREATER 1)
+  fail("the camera stays with the player: rig ${rig}, player ${player}")
+endif()

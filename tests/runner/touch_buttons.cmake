@@ -1,0 +1,27 @@
+# The touch buttons of the level systems: hidden until a finger is used, then SWITCH passes the
+# focus on and 2D / 3D turns the view flat; MENU goes back to the main menu.
+include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
+
+run_headless(${JORVEL} run --scene TwoPlayers --script ${FIXTURES}/scripts/touch_buttons.txt)
+expect_equal("${run_RESULT}" 0 "exit status")
+string(FIND "${run_STDERR}" "[error]" error_at)
+expect_equal(${error_at} -1 "errors on standard error:\n${run_STDERR}")
+
+list(GET run_LINES 0 start)
+list(GET run_LINES 1 touched)
+list(GET run_LINES 2 switched)
+list(GET run_LINES 3 flat)
+list(GET run_LINES 4 menu)
+dump_get(shown "${start}" objects 0 active)
+expect_equal("${shown}" OFF "buttons before any finger")
+dump_get(shown "${touched}" objects 0 active)
+expect_equal("${shown}" ON "buttons once a finger was used")
+dump_get(focus_a "${start}" objects 1 components Player _focused)
+expect_equal("${focus_a}" ON "PlayerA has the focus at the start")
+expect_focus("${switched}" OFF ON "after SWITCH")
+dump_get(orthographic "${start}" objects 3 components Camera orthographic)
+expect_equal("${orthographic}" OFF "the view at the start")
+dump_get(orthographic "${flat}" objects 0 components Camera orthographic)
+expect_equal("${orthographic}" ON "the view after 2D / 3D")
+dump_get(scene "${menu}" scene)
+expect_equal("${scene}" MainMenu "the scene after MENU")

@@ -1,0 +1,163 @@
+#include "tools/solver/LevelSolver.h"
+
+#include <chrono>
+#include <limits>
+#include <queue>
+#include <utility>
+
+#include "tools/solver/LevelPlay.h"
+
+namespace jorvel {
+
+namespace {
+
+// Fewest slides first, then fewest steps of any kind.
+using Cost = std::pair<int, int>;
+constexpr Cost kUnreached{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+
+Cost Plus(Cost cost, const SolverStep& step) { return {cost.first + (step.IsMove() ? 1 : 0), cost.second + 1}; }
+
+SolverStep Inverse(const SolverStep& step) {
+    if (step.kind == SolverStep::Kind::RotateLeft) return {SolverStep::Kind::RotateRight, {}};
+    if (step.kind == SolverStep::Kind::RotateRight) return {SolverStep::Kind::RotateLeft, {}};
+    return step;
+}
+
+}  // namespace
+
+LevelSolver::LevelSolver(std::string level, double searchFrame, std::size_t maxStates)
+    : level_(std::move(level)), searchFrame_(searchFrame), maxStates_(maxStates) {}
+
+int LevelSolver::StateOf(const std::string& key, bool& isNew) {
+    auto [it, inserted] = index_.emplace(key, static_cast<int>(states_.size()));
+    isNew = inserted;
+    if (inserted) states_.push_back({key, {}});
+    return it->second;
+}
+
+SolverReport LevelSolver::Solve() {
+    const auto start = std::chrono::steady_clock::now();
+    SolverReport report;
+    report.level = level_;
+    {
+        LevelPlay play(level_, searchFrame_);
+        if (play.Restart() && (report.hasGoal = play.HasGoal())) {
+            bool isNew = false;
+            SolverPath path;
+            Explore(play, StateOf(play.Key(), isNew), path);
+            Analyse(report);
+        }
+        report.frames = play.FramesPlayed();
+    }
+    // The proof is a replay at the frame rate of the game and the runner, on an engine of its own.
+    if (report.solved) {
+        LevelPlay proof(level_);
+        report.verified = proof.Replay(report.solution, &report.script) == LevelPlay::Outcome::Goal;
+    }
+    report.complete = !cutOff_ && !lost_;
+    report.restarts = restarts_;
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+void LevelSolver::Explore(LevelPlay& play, int state, SolverPath& path) {
+    for (const SolverStep& step : play.Choices()) {
+        if (lost_) return;
+        const std::size_t undoDepth = play.UndoDepth();
+        const std::string hint = step.IsMove() ? play.WorldDirection(step.direction) : step.Name();
+        if (play.Perform(step) == LevelPlay::Outcome::Goal) {
+            states_[state].edges.push_back({step, hint, kGoal});
+            ReturnTo(play, state, step, undoDepth, path);
+            continue;
+        }
+        const std::string key = play.Key();
+        if (key == states_[state].key) continue;
+        bool isNew = false;
+        const int target = StateOf(key, isNew);
+        states_[state].edges.push_back({step, hint, target});
+        if (isNew && states_.size() < maxStates_) {
+            path.push_back(step);
+            Explore(play, target, path);
+            path.pop_back();
+        } else if (isNew) {
+            cutOff_ = true;
+        }
+        ReturnTo(play, state, step, undoDepth, path);
+    }
+}
+
+void LevelSolver::ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth,
+                           const SolverPath& path) {
+    if (play.Key() == states_[state].key) return;
+    if (taken.IsMove()) {
+        if (play.UndoDepth() > undoDepth) play.Undo();
+    } else {
+        const int times = taken.kind == SolverStep::Kind::SwitchPlayer ? play.PlayerCount() - 1 : 1;
+        for (int i = 0; i < times; ++i) play.Perform(Inverse(taken));
+    }
+    if (play.Key() == states_[state].key) return;
+    // Undo does not always put everything back as it was (or the goal ended the level): load afresh.
+    ++restarts_;
+    play.Replay(path);
+    if (play.Key() != states_[state].key) lost_ = true;
+}
+
+void LevelSolver::Analyse(SolverReport& report) const {
+    const std::size_t count = states_.size();
+    report.states = count;
+    // Costs to the goal, found backwards from every step that reaches it.
+    std::vector<std::vector<std::pair<int, const Edge*>>> incoming(count);
+    std::vector<Cost> toGoal(count, kUnreached);
+    using Entry = std::pair<Cost, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    for (std::size_t s = 0; s < count; ++s)
+        for (const Edge& edge : states_[s].edges) {
+            if (edge.target == kGoal) {
+                Cost cost = Plus({0, 0}, edge.step);
+                if (cost < toGoal[s]) {
+                    toGoal[s] = cost;
+                    open.push({cost, static_cast<int>(s)});
+                }
+            } else {
+                incoming[edge.target].push_back({static_cast<int>(s), &edge});
+            }
+        }
+    while (!open.empty()) {
+        auto [cost, s] = open.top();
+        open.pop();
+        if (cost != toGoal[s]) continue;
+        for (auto [from, edge] : incoming[s]) {
+            Cost through = Plus(cost, edge->step);
+            if (through < toGoal[from]) {
+                toGoal[from] = through;
+                open.push({through, from});
+            }
+        }
+    }
+    // The best first step of every state that can still make it, in exploration order of equals.
+    std::vector<const Edge*> best(count, nullptr);
+    for (std::size_t s = 0; s < count; ++s) {
+        if (toGoal[s] == kUnreached) {
+            ++report.deadEnds;
+            continue;
+        }
+        for (const Edge& edge : states_[s].edges) {
+            Cost rest = edge.target == kGoal ? Cost{0, 0} : toGoal[edge.target];
+            if (rest == kUnreached) continue;
+            if (Plus(rest, edge.step) == toGoal[s]) {
+                best[s] = &edge;
+                break;
+            }
+        }
+        report.hints[states_[s].key] = best[s]->hint;
+    }
+    if (count == 0 || toGoal[0] == kUnreached) return;
+    report.solved = true;
+    for (int s = 0; s != kGoal;) {
+        report.solution.push_back(best[s]->step);
+        s = best[s]->target;
+    }
+    report.par = toGoal[0].first;
+}
+
+}  // namespace jorvel

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/solver/SolverStep.h"
+
+namespace jorvel {
+
+class LevelPlay;
+
+// What the solver learnt about one level.
+struct SolverReport {
+    std::string level;
+    bool solved = false;
+    // The solution, played again from a fresh load through the real game, finished the level.
+    bool verified = false;
+    bool complete = true;  // every reachable state was explored (not cut off by the state bound)
+    SolverPath solution;
+    std::vector<std::string> script;  // runner lines that play the solution
+    int par = 0;                      // slides in the solution
+    std::size_t states = 0;
+    std::size_t deadEnds = 0;         // states from which the goal cannot be reached without undo
+    std::size_t restarts = 0;         // times the search had to reload instead of undoing
+    double seconds = 0.0;
+    long long frames = 0;
+    bool hasGoal = true;
+    // For every state that can still reach the goal, the first step of a shortest way there: a
+    // world direction for a slide ("+x"), else the step's name.
+    std::map<std::string, std::string> hints;
+};
+
+// Explores every state of a level that play can reach, through the real game logic, and finds
+// the shortest way to the goal: fewest slides first, then fewest view and player switches.
+class LevelSolver {
+public:
+    explicit LevelSolver(std::string level, double searchFrame, std::size_t maxStates = 50000);
+    SolverReport Solve();
+
+private:
+    static constexpr int kGoal = -1;
+    struct Edge {
+        SolverStep step;
+        std::string hint;
+        int target;
+    };
+    struct State {
+        std::string key;
+        std::vector<Edge> edges;
+    };
+
+    void Explore(LevelPlay& play, int state, SolverPath& path);
+    void ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth, const SolverPath& path);
+    int StateOf(const std::string& key, bool& isNew);
+    void Analyse(SolverReport& report) const;
+
+    std::string level_;
+    double searchFrame_;
+    std::size_t maxStates_;
+    std::vector<State> states_;
+    std::map<std::string, int> index_;
+    std::size_t restarts_ = 0;
+    bool cutOff_ = false;
+    bool lost_ = false;
+};
+
+}  // namespace jorvel

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/ContactShadows.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 
@@ -162,7 +161,7 @@ RenderFrame& RenderFrameBuilder::Finish() {
     // After the parts are known: shades go only on top faces that are drawn.
     shadowDiscs_.clear();
     shadowShades_.clear();
-    ContactShadows::Add(frame_.opaque, meshes_, visibleParts_, shadowDiscs_, shadowShades_);
+    contactShadows_.Add(frame_.opaque, meshes_, visibleParts_, shadowDiscs_, shadowShades_);
     if (!shadowDiscs_.empty()) {
         auto& discs = StreamFor(RenderFrame::StreamStyle::SoftDisc, RenderFrame::Blend::Alpha, true);
         discs.insert(discs.end(), shadowDiscs_.begin(), shadowDiscs_.end());

@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/tween/TweenManager.h"
 #include "game/blocks/BreakableBlock.h"
 #include "game/blocks/MoveableBlock.h"
 #include "game/camera/CameraData.h"
@@ -146,12 +147,22 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
-// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
-// matrices) would refresh each frame.
+// Nothing moves in a level at rest but its idle motions (the drifting scenery, the loading
+// cover's bobbing logos, the camera's orbit until the player turns it), so with those stopped no
+// transform may be rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics
+// world's, the world matrices) would refresh each frame.
 TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
+    GameObject* scenery = GameObject::Find("Scenery");
+    ASSERT_NE(scenery, nullptr);
+    scenery->SetActive(false);
+    for (const char* logo : {"PlayerLogo", "GoalLogo"}) {
+        GameObject* bobbing = GameObject::Find(logo);
+        ASSERT_NE(bobbing, nullptr) << logo;
+        TweenManager::KillTarget(bobbing->transform());
+    }
+    InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
     scene.Slide("Right");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
     unsigned long long before = Transform::GlobalVersion();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -244,22 +245,32 @@ struct QuietLog {
     ~QuietLog() { Log::SetSink(previous); }
 };
 
-TEST(RandomPlaySoak, UndoingEverythingPutsEveryBlockBackOnEveryShippedScene) {
+std::vector<std::string> ShippedSceneNames() {
+    Engine probe;
+    return ShippedScenes(probe.contentDir());
+}
+
+// One test per scene, so that each stays short and a failure names its scene.
+class RandomPlaySoakScene : public testing::TestWithParam<std::string> {};
+
+TEST_P(RandomPlaySoakScene, UndoingEverythingPutsEveryBlockBack) {
     QuietLog quiet;
     const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", 20);
     const unsigned int seed = static_cast<unsigned int>(EnvironmentNumber("JORVEL_SOAK_SEED", 1));
-    std::vector<std::string> scenes;
-    {
-        Engine probe;
-        scenes = ShippedScenes(probe.contentDir());
-    }
-    ASSERT_FALSE(scenes.empty());
     Tally tally;
-    for (const std::string& name : scenes)
-        for (int round = 0; round < rounds; ++round) PlayRound(name, seed, round, tally);
-    std::cout << tally.actions << " random actions on " << scenes.size() << " scenes, " << tally.roundsInAnotherScene
-              << " rounds ended in another scene\n";
+    for (int round = 0; round < rounds; ++round) PlayRound(GetParam(), seed, round, tally);
+    std::cout << tally.actions << " random actions, " << tally.roundsInAnotherScene << " rounds ended in another scene\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, RandomPlaySoakScene, testing::ValuesIn(ShippedSceneNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(RandomPlaySoak, EveryShippedSceneIsPlayed) { EXPECT_FALSE(ShippedSceneNames().empty()); }
 
 // Rounds that longer soaks once failed in, replayed on every run. A scene no longer shipped is skipped.
 TEST(RandomPlaySoak, RoundsThatOnceFailedStillUndoCleanly) {

@@ -263,8 +263,8 @@ TEST_P(RandomPlaySoakScene, UndoingEverythingPutsEveryBlockBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, RandomPlaySoakScene, testing::ValuesIn(ShippedSceneNames()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const testing::TestParamInfo<std::string>& scene) {
+                             std::string name = scene.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

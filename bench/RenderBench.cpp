@@ -147,10 +147,14 @@ void BuildLevel(int blocks) {
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if (x == 0 || z == 0 || x == side - 1 || z == side - 1) place(x, y, z, wall);
-    for (int y = -1; placed < blocks; --y)
+    // Layer after layer downwards until place() has counted them all.
+    int y = -1;
+    while (placed < blocks) {
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if ((x * 7 + z * 13 - y * 5) % 10 < 7) place(x, y, z, below);
+        --y;
+    }
 }
 
 void BuildEffects() {

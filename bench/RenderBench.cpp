@@ -147,13 +147,13 @@ void BuildLevel(int blocks) {
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if (x == 0 || z == 0 || x == side - 1 || z == side - 1) place(x, y, z, wall);
-    // Layer after layer downwards until place() has counted them all.
-    int y = -1;
-    while (placed < blocks) {
+    // The rest hangs below the floor, layer by layer, until the count is reached.
+    for (int y = -1; placed < blocks; --y) {
+        const int before = placed;
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if ((x * 7 + z * 13 - y * 5) % 10 < 7) place(x, y, z, below);
-        --y;
+        if (placed == before) break;
     }
 }
 

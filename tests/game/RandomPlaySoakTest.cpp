@@ -18,6 +18,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "game/blocks/GoalBlock.h"
 #include "game/blocks/WaterfallBlock.h"
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
@@ -113,12 +114,13 @@ bool Busy() {
 }
 
 // The level's history ends for good once the level is completed or another scene is on its way (a
-// goal takes the player and clears the turns, a story scene hands over to the next), and in the
+// goal that has the player clears the turns, a story scene hands over to the next), and in the
 // final level once the last corruption block is consumed, which drops every turn before it.
 bool HistoryEnded(Engine& engine, const Scene& level) {
     const SceneTransitionManager* transitions = FindObjectOfType<SceneTransitionManager>();
     return &engine.scenes().active() != &level || engine.scenes().HasPendingLoad() ||
            (transitions && transitions->IsCurrentlyTransitioning()) ||
+           AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); }) ||
            !GameState::Instance().ActiveProfile().GameProgress.CompletedLevelsSceneName.empty() ||
            AnyObjectOfType<DarkTowerPlayerCollideWithScreenManager>(
                [](const DarkTowerPlayerCollideWithScreenManager& m) { return m.AllBlocksConsumed(); });

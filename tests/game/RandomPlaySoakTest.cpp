@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -42,8 +43,7 @@ namespace {
 // purpose (reset, menus) are not played; a round that ends the level's history (see HistoryEnded)
 // checks nothing and the level is loaded anew. Menus and hubs are no levels: their switches are
 // stored settings, not turns.
-// JORVEL_SOAK_ROUNDS (per level) and JORVEL_SOAK_SEED make it longer or different; JORVEL_SOAK_LEVEL
-// plays one level only.
+// JORVEL_SOAK_ROUNDS and JORVEL_SOAK_SEED make it longer or different.
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kActionsPerRound = 40;
 constexpr int kRoundsPerLevel = 20;
@@ -54,8 +54,14 @@ int EnvironmentNumber(const char* name, int fallback) {
     return text ? std::max(1, std::atoi(text)) : fallback;
 }
 
+struct QuietLog {
+    Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+    ~QuietLog() { Log::SetSink(previous); }
+};
+
 // Every scene the catalogue lists, demo edition included, in catalogue order.
 std::vector<std::string> CatalogueLevels() {
+    QuietLog quiet;
     Engine engine;
     if (!engine.scenes().LoadNow(LevelManager::StartSceneName) || !LevelManager::Instance()) return {};
     const LevelManager& catalogue = *LevelManager::Instance();
@@ -265,7 +271,7 @@ void SoakLevel(const std::string& name, unsigned int seed, int rounds, Tally& ta
             loadedAt = round;
         }
         SCOPED_TRACE(name + ", rounds " + std::to_string(loadedAt) + " to " + std::to_string(round) +
-                     " after a load; replay: JORVEL_SOAK_LEVEL=" + name + " JORVEL_SOAK_SEED=" + std::to_string(seed) +
+                     " after a load; replay with JORVEL_SOAK_SEED=" + std::to_string(seed) +
                      " JORVEL_SOAK_ROUNDS=" + std::to_string(round + 1));
         RandomPlayer player(*engine, seed * 7919u + static_cast<unsigned int>(round) * 104729u +
                                          static_cast<unsigned int>(std::hash<std::string>{}(name)));
@@ -299,27 +305,31 @@ void SoakLevel(const std::string& name, unsigned int seed, int rounds, Tally& ta
     }
 }
 
-struct QuietLog {
-    Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
-    ~QuietLog() { Log::SetSink(previous); }
-};
 
-TEST(RandomPlaySoak, UndoingEverythingPutsEveryBlockBackInEveryLevel) {
+// One test per level, so that each stays short and a failure names its level.
+class RandomPlaySoakLevel : public testing::TestWithParam<std::string> {};
+
+TEST_P(RandomPlaySoakLevel, UndoingEverythingPutsEveryBlockBack) {
     QuietLog quiet;
     const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", kRoundsPerLevel);
     const unsigned int seed = static_cast<unsigned int>(EnvironmentNumber("JORVEL_SOAK_SEED", 1));
-    std::vector<std::string> levels = CatalogueLevels();
-    ASSERT_FALSE(levels.empty());
-    if (const char* only = std::getenv("JORVEL_SOAK_LEVEL"))
-        std::erase_if(levels, [only](const std::string& level) { return level != only; });
     Tally tally;
-    for (const std::string& name : levels)
-        SoakLevel(name, seed, rounds, tally);
-    // Rounds that end the history check nothing: most must not, for the soak to mean something.
-    EXPECT_LT(tally.roundsEndingTheHistory * 2, tally.rounds);
-    std::cout << tally.actions << " random actions in " << tally.rounds << " rounds on " << levels.size() << " levels, "
-              << tally.roundsEndingTheHistory << " rounds ended the level's history\n";
+    SoakLevel(GetParam(), seed, rounds, tally);
+    // A round that ends the history checks nothing: some must not, for the soak to mean something.
+    EXPECT_LT(tally.roundsEndingTheHistory, tally.rounds);
+    std::cout << tally.actions << " random actions in " << tally.rounds << " rounds, " << tally.roundsEndingTheHistory
+              << " of them ended the level's history\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(CatalogueLevels, RandomPlaySoakLevel, testing::ValuesIn(CatalogueLevels()),
+                         [](const testing::TestParamInfo<std::string>& level) {
+                             std::string name = level.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(RandomPlaySoak, EveryLevelOfTheCatalogueIsPlayed) { EXPECT_FALSE(CatalogueLevels().empty()); }
 
 }  // namespace
 }  // namespace jorvel::test

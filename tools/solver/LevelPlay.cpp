@@ -12,10 +12,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "game/blocks/GoalBlock.h"
+#include "game/blocks/WaterfallBlock.h"
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/LevelSettings.h"
+#include "game/core/Moveable.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
@@ -42,7 +44,7 @@ bool Same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-6f; }
 
 }  // namespace
 
-LevelPlay::LevelPlay(std::string scene, double frame) : scene_(std::move(scene)), frame_(frame) {
+LevelPlay::LevelPlay(std::string scene, double restFrame) : scene_(std::move(scene)), restFrame_(restFrame) {
     // The goal writes the save file: keep the player's own out of the search.
     dataFolder_ = (std::filesystem::temp_directory_path() / ("jorvel-solver-" + scene_)).string();
     std::error_code error;
@@ -62,7 +64,15 @@ bool LevelPlay::Restart() {
     if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
     if (!engine_->scenes().LoadNow(scene_)) return false;
     engine_->Step(kFrame);
-    return true;
+    goals_.clear();
+    for (GoalBlock* goal : FindObjectsOfType<GoalBlock>(true))
+        if (goal->_blockDestroyer) goals_.push_back(goal->_blockDestroyer);
+    water_.clear();
+    for (WaterfallBlock* segment : FindObjectsOfType<WaterfallBlock>(true)) water_.emplace_back(*segment);
+    bodies_.clear();
+    for (Moveable* body : FindObjectsOfType<Moveable>(true)) bodies_.emplace_back(*body);
+    // The opening camera moves and the doors' first looks at their keys come before the first state.
+    return Settle() == Outcome::Settled;
 }
 
 PlayerMovementManager* LevelPlay::FocusedMovement() const {
@@ -168,22 +178,43 @@ LevelPlay::Outcome LevelPlay::Replay(const SolverPath& path, std::vector<std::st
     return outcome;
 }
 
-bool LevelPlay::HasGoal() const { return !FindObjectsOfType<GoalBlock>(true).empty(); }
+bool LevelPlay::HasGoal() const { return !goals_.empty(); }
 
 bool LevelPlay::GoalReached() const {
     if (SceneManager::GetActiveScene().name() != scene_) return true;
-    for (GoalBlock* goal : FindObjectsOfType<GoalBlock>(true))
-        if (goal->_blockDestroyer && goal->_blockDestroyer->IsDestroyed()) return true;
+    for (const Ref<BlockDestroyer>& goal : goals_)
+        if (goal && goal->IsDestroyed()) return true;
     return false;
+}
+
+bool LevelPlay::AnyBodySliding() const {
+    for (const Ref<Moveable>& body : bodies_)
+        if (body && body->IsCurrentlyMoving()) return true;
+    return false;
+}
+
+float LevelPlay::Water() const {
+    float total = 0.0f;
+    for (const Ref<WaterfallBlock>& segment : water_)
+        if (segment) total += segment->CurrentHeight();
+    return total;
 }
 
 LevelPlay::Outcome LevelPlay::Settle() {
     int quiet = 0;
-    for (double elapsed = 0.0; elapsed < kSettleSeconds - 1e-9; elapsed += frame_) {
-        engine_->Step(frame_);
+    float water = Water();
+    for (double elapsed = 0.0; elapsed < kSettleSeconds - 1e-9;) {
+        // A slide is judged frame by frame (obstacles entering its path): it keeps the real step.
+        const double frame = AnyBodySliding() ? kFrame : restFrame_;
+        engine_->Step(frame);
+        elapsed += frame;
         ++frames_;
         if (GoalReached()) return Outcome::Goal;
-        quiet = Activity::IsBusy() ? 0 : quiet + 1;
+        // Water records nothing and keeps no busy flag, but the keys it reaches open doors: wait
+        // until it stops rising or falling too.
+        const float nowWater = Water();
+        quiet = Activity::IsBusy() || nowWater != water ? 0 : quiet + 1;
+        water = nowWater;
         if (quiet >= kQuietFramesToSettle) return Outcome::Settled;
     }
     return Outcome::Unsettled;

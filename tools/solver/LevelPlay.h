@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "tools/solver/SolverStep.h"
 
 namespace jorvel {
 
 class Engine;
+class BlockDestroyer;
 class PlayerMovementManager;
+class Moveable;
+class WaterfallBlock;
 
 // One level played in-process through the real game: steps go in as the same input actions a
 // player or the headless runner would give, and every step is followed by a settle.
@@ -17,8 +21,9 @@ class LevelPlay {
 public:
     enum class Outcome { Settled, Goal, Unsettled };
 
-    // `frame` is the time step of every frame played; the search may take longer ones than a player.
-    explicit LevelPlay(std::string scene, double frame = kFrame);
+    // `restFrame` is the time step of frames in which no body slides (bounces, camera turns, water);
+    // slides always play at the game's own frame rate. The search may rest in longer frames.
+    explicit LevelPlay(std::string scene, double restFrame = kFrame);
     ~LevelPlay();
 
     // Loads the level afresh and runs its first frame; false if it did not load.
@@ -45,14 +50,20 @@ public:
 private:
     Outcome Settle();
     bool GoalReached() const;
+    float Water() const;
+    bool AnyBodySliding() const;
     std::vector<std::string> KeysFor(const SolverStep& step) const;
     PlayerMovementManager* FocusedMovement() const;
 
     std::string scene_;
-    double frame_;
+    double restFrame_;
     long long frames_ = 0;
     std::string dataFolder_;
     std::unique_ptr<Engine> engine_;
+    // The goals' destroyers, found once per load: looking them up every frame would cost more than the frame.
+    std::vector<Ref<BlockDestroyer>> goals_;
+    std::vector<Ref<WaterfallBlock>> water_;
+    std::vector<Ref<Moveable>> bodies_;
 };
 
 }  // namespace jorvel

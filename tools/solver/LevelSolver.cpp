@@ -54,7 +54,8 @@ SolverReport LevelSolver::Solve() {
         LevelPlay proof(level_);
         report.verified = proof.Replay(report.solution, &report.script) == LevelPlay::Outcome::Goal;
     }
-    report.complete = !cutOff_ && !lost_;
+    report.complete = !cutOff_;
+    report.drifted = lost_;
     report.restarts = restarts_;
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;

@@ -18,6 +18,9 @@ struct SolverReport {
     // The solution, played again from a fresh load through the real game, finished the level.
     bool verified = false;
     bool complete = true;  // every reachable state was explored (not cut off by the state bound)
+    // Some state could not be reached again by replaying its path: the level's state holds more than
+    // the key sees (timing), so counts and hints are approximate.
+    bool drifted = false;
     SolverPath solution;
     std::vector<std::string> script;  // runner lines that play the solution
     int par = 0;                      // slides in the solution

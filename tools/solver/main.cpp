@@ -3,7 +3,6 @@
 // --write stores each solution in the solutions folder; --check fails when a stored solution is
 // missing, no longer the shortest, or out of date.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,34 +11,13 @@
 #include "engine/core/Log.h"
 #include "tools/solver/LevelSolver.h"
 #include "tools/solver/SolutionFile.h"
+#include "tools/solver/SolverCatalogue.h"
 
 namespace {
 
 using namespace jorvel;
 
-struct CatalogueEntry {
-    std::string scene;
-    int world = 0;
-    bool challenge = false;
-};
-
-const char* WorldName(int world) {
-    static const char* kNames[] = {"Other", "Mountain", "Forest", "Desert", "Ascend", "Descend"};
-    return world >= 0 && world <= 5 ? kNames[world] : "?";
-}
-
-std::vector<CatalogueEntry> Catalogue() {
-    std::vector<CatalogueEntry> entries;
-    std::ifstream in(JORVEL_CONTENT_DIR "/prefabs/LevelCatalogue.json");
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) return entries;
-    for (const auto& component : json.value("components", nlohmann::json::array()))
-        for (const char* list : {"_levels", "_demoLevels"})
-            for (const auto& level : component.value(list, nlohmann::json::array()))
-                entries.push_back({level.value("SceneName", ""), level.value("WorldTypeItExistIn", 1),
-                                   level.value("IsChallenge", false)});
-    return entries;
-}
+using CatalogueEntry = SolverCatalogue::Entry;
 
 // The stored par, or -1 when there is no stored solution.
 int StoredPar(const std::string& text) {
@@ -65,7 +43,7 @@ int main(int argc, char** argv) {
             return 2;
         } else named.push_back(argument);
     }
-    std::vector<CatalogueEntry> levels = Catalogue();
+    std::vector<CatalogueEntry> levels = SolverCatalogue::Levels();
     if (!named.empty()) {
         std::vector<CatalogueEntry> chosen;
         for (const std::string& name : named) {
@@ -90,6 +68,7 @@ int main(int argc, char** argv) {
                              : !report.solved     ? "NO SOLUTION"
                              : !report.verified ? "SOLUTION DOES NOT REPLAY"
                              : !report.complete ? "solved, search cut off"
+                             : report.drifted   ? "solved, some states drift on replay"
                                                 : "solved";
         bool failed = report.hasGoal && (!report.solved || !report.verified || !report.complete);
         if (check && !failed && report.hasGoal) {
@@ -101,7 +80,7 @@ int main(int argc, char** argv) {
         if (write && report.solved && report.verified && !SolutionFile::Write(folder, report))
             result = "cannot write " + SolutionFile::PathFor(folder, level.scene), failed = true;
         failures += failed ? 1 : 0;
-        std::printf("%-26s %-9s %-9s %4d %5zu %7zu %9zu %8.2f %9lld  %s\n", level.scene.c_str(), WorldName(level.world),
+        std::printf("%-26s %-9s %-9s %4d %5zu %7zu %9zu %8.2f %9lld  %s\n", level.scene.c_str(), SolverCatalogue::WorldName(level.world),
                     level.challenge ? "challenge" : "normal", report.par, report.solution.size(), report.states,
                     report.deadEnds, report.seconds, report.frames, result.c_str());
         std::fflush(stdout);

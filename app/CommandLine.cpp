@@ -28,13 +28,36 @@ bool ParseScreen(const std::string& text, CommandLine& options) {
            std::isfinite(options.screenDpi);
 }
 
+// "1920x1080@60,1280x720" (the refresh rate is optional).
+bool ParseDisplayModes(const std::string& text, std::vector<Resolution>& modes) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        std::string mode = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::size_t x = mode.find('x');
+        std::size_t at = mode.find('@');
+        if (x == std::string::npos) return false;
+        Resolution resolution;
+        if (!ParseNumber(mode.substr(0, x), resolution.width) ||
+            !ParseNumber(mode.substr(x + 1, at == std::string::npos ? std::string::npos : at - x - 1), resolution.height))
+            return false;
+        if (at != std::string::npos && !ParseNumber(mode.substr(at + 1), resolution.refreshRate)) return false;
+        if (resolution.width <= 0 || resolution.height <= 0 || resolution.refreshRate < 0) return false;
+        modes.push_back(resolution);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return !modes.empty();
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: jorvel [--scene NAME|FILE] [--data-dir DIR]\n"
            "       jorvel --screenshot OUT.png [--frames N] [--scene NAME|FILE] [--script FILE]\n"
            "       jorvel --headless [--scene NAME|FILE] [--script FILE|-] [--seed N] [--fps 60]\n"
-           "              [--screen WxH[@DPI]] [--data-dir DIR] [--content-dir DIR] [--audio-out FILE.wav]\n";
+           "              [--screen WxH[@DPI]] [--display-modes WxH[@HZ],...] [--data-dir DIR] [--content-dir DIR]\n"
+           "              [--audio-out FILE.wav]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -74,8 +97,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (option == "--fps") {
             const char* text = value();
             if (!text) return std::nullopt;
-            if (!ParseNumber(text, options.fps) || !(options.fps > 0.0) || !std::isfinite(options.fps))
-                return invalid(text);
+            // A bounded frame rate keeps every runner command's frame count bounded too.
+            if (!ParseNumber(text, options.fps) || !(options.fps >= 1.0 && options.fps <= 1000.0)) {
+                invalid(text);
+                error += " (frames per second from 1 to 1000)";
+                return std::nullopt;
+            }
         } else if (option == "--frames") {
             const char* text = value();
             if (!text) return std::nullopt;
@@ -84,6 +111,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             const char* text = value();
             if (!text) return std::nullopt;
             if (!ParseScreen(text, options)) return invalid(text);
+        } else if (option == "--display-modes") {
+            const char* text = value();
+            if (!text) return std::nullopt;
+            if (!ParseDisplayModes(text, options.displayModes)) return invalid(text);
         } else {
             error = "unknown option '" + option + "'";
             return std::nullopt;

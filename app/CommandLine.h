@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Resolution.h"
+
 namespace jorvel {
 
 // The options of the jorvel executable.
@@ -18,6 +20,8 @@ struct CommandLine {
     int screenWidth = 1280;
     int screenHeight = 720;
     float screenDpi = 96.0f;
+    // Headless: the display modes on offer, instead of the screen's own.
+    std::vector<Resolution> displayModes;
     std::string dataDir;
     std::vector<std::string> contentDirs;
     std::string screenshot;

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/TimeSource.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/serialize/Asset.h"
@@ -26,6 +27,9 @@ namespace jorvel {
 namespace {
 
 constexpr double kDefaultSettleSeconds = 30.0;
+// One command simulates at most an hour: a script asking for more is mistaken and would never end.
+constexpr double kLongestSeconds = 3600.0;
+constexpr long long kMostFrames = 3600LL * 1000;
 // A move can end one frame before its landing effects begin; settle waits for this many quiet frames.
 constexpr int kQuietFramesToSettle = 2;
 
@@ -76,6 +80,7 @@ int HeadlessRunner::Run() {
     engineOptions.contentDir = RunFolders::InstalledContent();
     Engine engine(std::move(engineOptions));
     Screen::Set(options_.screenWidth, options_.screenHeight, options_.screenDpi);
+    Display::SimulateResolutions(options_.displayModes);
     RunFolders::Apply(options_);
     if (!options_.audioOut.empty()) {
         recorder_ = LoopbackRecorder::Attach(*engine.FindSystem<Audio>());
@@ -85,7 +90,7 @@ int HeadlessRunner::Run() {
         }
     }
     // Nothing shows or saves a picture here.
-    RenderSystem::Current()->buildsFrames = false;
+    if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
 
     std::optional<std::string> scene = StartScene::Resolve(options_.scene);
     if (!scene || !engine.scenes().LoadNow(*scene)) {
@@ -141,21 +146,22 @@ bool HeadlessRunner::Execute(Engine& engine, const Words& words) {
     }
     if (command == "touch") return Touch(words);
     if (command == "step") {
-        if (arguments != 1 || !ToNumber(words[1], number) || number < 0.0)
-            return Fail("usage: step SECONDS (a number of seconds, not negative)");
+        if (arguments != 1 || !ToNumber(words[1], number) || number < 0.0 || number > kLongestSeconds)
+            return Fail("usage: step SECONDS (a number of seconds from 0 to 3600)");
         Advance(engine, number);
         return true;
     }
     if (command == "frames") {
-        if (arguments != 1 || !ToInteger(words[1], integer) || integer < 0)
-            return Fail("usage: frames N (a whole number, not negative)");
+        if (arguments != 1 || !ToInteger(words[1], integer) || integer < 0 || integer > kMostFrames)
+            return Fail("usage: frames N (a whole number from 0 to 3600000)");
         StepFrames(engine, integer);
         return true;
     }
     if (command == "settle") {
         double maximum = kDefaultSettleSeconds;
-        if (arguments > 1 || (arguments == 1 && (!ToNumber(words[1], maximum) || maximum < 0.0)))
-            return Fail("usage: settle [MAX_SECONDS]");
+        if (arguments > 1 ||
+            (arguments == 1 && (!ToNumber(words[1], maximum) || maximum < 0.0 || maximum > kLongestSeconds)))
+            return Fail("usage: settle [MAX_SECONDS] (from 0 to 3600)");
         Settle(engine, maximum);
         return true;
     }
@@ -177,7 +183,7 @@ bool HeadlessRunner::Hold(Engine& engine, const Words& words) {
         if (!ToNumber(words[i], values[i - 2])) return Fail("'" + words[i] + "' is not a number");
     bool withY = words.size() == 5;
     double seconds = withY ? values[2] : values[1];
-    if (seconds < 0.0) return Fail("hold needs a duration that is not negative");
+    if (seconds < 0.0 || seconds > kLongestSeconds) return Fail("hold needs a duration from 0 to 3600 seconds");
     Vector2 value(static_cast<float>(values[0]), withY ? static_cast<float>(values[1]) : 0.0f);
     if (!input_.Hold(words[1], value)) return Fail("unknown action '" + words[1] + "'");
     Advance(engine, seconds);

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/HeadlessRunner.h"
 #include "app/RunFolders.h"
@@ -15,6 +18,7 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -78,6 +82,15 @@ private:
     UiRenderer ui_;
 };
 
+// The display's refresh rate, or the frame rate the game asks for when that is lower.
+double PaceRate(const Window& window) {
+    constexpr int assumedRefreshRate = 60;
+    int refresh = window.currentDisplayMode().refreshRate;
+    if (refresh <= 0) refresh = assumedRefreshRate;
+    int target = Application::targetFrameRate();
+    return target > 0 ? std::min(target, refresh) : refresh;
+}
+
 bool IsFullScreenToggle(const SDL_KeyboardEvent& key) {
     if (key.repeat) return false;
     return key.keysym.scancode == SDL_SCANCODE_F11 ||
@@ -114,8 +127,10 @@ int WindowedGame::Run(const CommandLine& options) {
         if (!session.LoadStartScene(options.scene)) return 1;
         Engine& engine = session.engine();
         Window& window = session.window();
-        Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+        FramePacer pacer;
+        double last = seconds();
         bool running = true;
         while (running && !Application::quitRequested()) {
             for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -124,20 +139,16 @@ int WindowedGame::Run(const CommandLine& options) {
                     window.SetFullScreen(!window.isFullScreen());
                     continue;
                 }
-                // Until the menus exist, Escape leaves the game.
-                if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
                 InputSystem::Instance().HandleSdlEvent(event);
             }
             session.SyncScreen(window.drawableWidth(), window.drawableHeight());
-            Uint64 now = SDL_GetPerformanceCounter();
-            engine.Step(static_cast<double>(now - last) / frequency);
-            last = now;
+            double start = seconds();
+            engine.Step(start - last);
+            last = start;
             window.SwapBuffers();
-            if (int target = Application::targetFrameRate(); target > 0 && window.vSyncCount() == 0) {
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-                double budget = 1.0 / target;
-                if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-            }
+            pacer.SetRate(PaceRate(window));
+            double next = pacer.Next(start, seconds(), window.vSyncCount() > 0);
+            if (double wait = next - seconds(); wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
         return 0;
     } catch (const std::runtime_error& error) {

@@ -44,6 +44,8 @@ BENCHMARK(GameLogicFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetiti
 // A 20 x 20 floor under ten waterfalls of ten cells each; a dozen doors, each opened by a proximity key,
 // half of which have a block beside them. The player slides through all ten columns and back.
 PlayerMovementManager& BuildWaterLevel() {
+    using bench::Place;
+    constexpr int kSide = 20;
     ActivationBatch batch;
     Place("LevelSystems", {});
     Place("CameraRig", {kSide / 2.0f, 0.5f, kSide / 2.0f});

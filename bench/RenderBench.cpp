@@ -1,8 +1,12 @@
 // Renders a scene of 500 bevelled blocks through the engine at 1280x720 and reports frames per
 // second and draw calls per frame: whole engine frames (update, gathering, drawing), with a
-// glowing dotted line and a particle system among the blocks and a HUD over them.
+// glowing dotted line and a particle system among the blocks and a HUD over them. With
+// --blocks, the scene is a level of that many blocks instead: a floor with a ring wall on it
+// and partly filled layers below, as large levels are built.
 // Usage: RenderBench [--frames N] [--window] [--screenshot OUT.png] [--distance UNITS]
-//                    [--lens INTENSITY] [--hue DEGREES] [--ortho SIZE]
+//                    [--lens INTENSITY] [--hue DEGREES] [--ortho SIZE] [--blocks N] [--decorated]
+// --decorated dresses the scene as a Forest level of the game: every block wears the world's
+// surface, and the world's distant shapes, floating trees and drifting objects surround it.
 // Run it under a display: xvfb-run -s "-screen 0 1280x720x24" RenderBench (LP_NUM_THREADS=2
 // gives llvmpipe two rasteriser threads).
 #include <sys/resource.h>
@@ -14,12 +18,14 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
@@ -32,11 +38,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/serialize/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/environment/ModelRandomizer.h"
 
 using namespace jorvel;
 
@@ -52,6 +60,9 @@ struct Options {
     float hue = 0.0f;
     // Above 0: the game's 2D view, orthographic with this half height, looking along +Z.
     float ortho = 0.0f;
+    // Above 0: a level of this many blocks instead of the island.
+    int blocks = 0;
+    bool decorated = false;
 };
 
 // Processor time of all threads, which competing processes disturb less than wall time.
@@ -72,10 +83,26 @@ std::shared_ptr<Material> Coloured(Color color, Color emission = Color::black())
     return material;
 }
 
+std::shared_ptr<Prefab> blockSurface;
+
 void AddBlock(Vector3 position, const std::shared_ptr<Material>& material) {
     GameObject& block = GameObject::Create("Block");
     block.transform().SetPosition(position);
     block.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    if (blockSurface) Instantiate(*blockSurface, block.transform());
+}
+
+// The game's own scenery: the Forest's distant shapes, floating trees and drifting objects.
+void BuildScenery() {
+    auto scenery = Assets::Load<Prefab>("prefabs/WorldScenery");
+    if (!scenery) throw std::runtime_error("no prefabs/WorldScenery in the content folder");
+    GameObject& dressing = Instantiate(*scenery, Vector3(-2.5f, 0.0f, -2.5f), Quaternion::identity());
+    for (Transform* world : dressing.transform().children())
+        if (world->gameObject().name() == "Forest") world->gameObject().SetActive(true);
+}
+
+void DressBlocksForTheForest() {
+    for (ModelRandomizer* surface : FindObjectsOfType<ModelRandomizer>()) surface->ShowForestModels(0.4f);
 }
 
 // A terraced island of touching blocks with floating blocks above it; every fifth floating
@@ -99,6 +126,31 @@ void BuildIsland() {
                   std::round(std::sin(angle) * (3.0f + i * 0.4f))};
         AddBlock(p, i % 5 == 0 ? glowing : palette[(i + 2) % 6]);
     }
+}
+
+// The floor's side for a level of `blocks`: floor and wall take about a third of them.
+int LevelSide(int blocks) { return std::max(6, static_cast<int>(std::sqrt(static_cast<float>(blocks) * 0.35f))); }
+
+void BuildLevel(int blocks) {
+    auto floor = Coloured({0.86f, 0.84f, 0.8f}), wall = Coloured({0.74f, 0.86f, 0.95f});
+    auto below = Coloured({0.8f, 0.78f, 0.74f});
+    const int side = LevelSide(blocks), half = side / 2;
+    int placed = 0;
+    auto place = [&](int x, int y, int z, const std::shared_ptr<Material>& material) {
+        if (placed >= blocks) return;
+        AddBlock({static_cast<float>(x - half), static_cast<float>(y), static_cast<float>(z - half)}, material);
+        ++placed;
+    };
+    for (int x = 0; x < side; ++x)
+        for (int z = 0; z < side; ++z) place(x, 0, z, floor);
+    for (int y = 1; y <= 2; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int z = 0; z < side; ++z)
+                if (x == 0 || z == 0 || x == side - 1 || z == side - 1) place(x, y, z, wall);
+    for (int y = -1; placed < blocks; --y)
+        for (int x = 0; x < side; ++x)
+            for (int z = 0; z < side; ++z)
+                if ((x * 7 + z * 13 - y * 5) % 10 < 7) place(x, y, z, below);
 }
 
 void BuildEffects() {
@@ -158,6 +210,7 @@ void BuildStage(const Options& options) {
     camera.orthographicSize = options.ortho;
     Quaternion rotation = Quaternion::Euler(camera.orthographic ? 0.0f : 32.0f, camera.orthographic ? 0.0f : 30.0f, 0.0f);
     float distance = camera.orthographic ? 29.0f : options.distance;
+    if (options.blocks > 0) distance = std::max(distance, static_cast<float>(LevelSide(options.blocks)) * 1.5f);
     eye.transform().SetPositionAndRotation(Vector3(0, 1.5f, 0) - rotation * Vector3::forward() * distance, rotation);
 }
 
@@ -199,6 +252,8 @@ Options Parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--lens") == 0 && i + 1 < argc) options.lens = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--hue") == 0 && i + 1 < argc) options.hue = std::strtof(argv[++i], nullptr);
         else if (std::strcmp(argv[i], "--ortho") == 0 && i + 1 < argc) options.ortho = std::strtof(argv[++i], nullptr);
+        else if (std::strcmp(argv[i], "--blocks") == 0 && i + 1 < argc) options.blocks = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--decorated") == 0) options.decorated = true;
     }
     return options;
 }
@@ -224,7 +279,12 @@ int main(int argc, char** argv) {
         });
         render.UseBackend(std::move(backend));
         BuildStage(options);
-        BuildIsland();
+        if (options.decorated) blockSurface = Assets::Load<Prefab>("prefabs/BlockSurface");
+        if (options.blocks > 0)
+            BuildLevel(options.blocks);
+        else
+            BuildIsland();
+        if (options.decorated) BuildScenery();
         BuildEffects();
         BuildVolume(options);
         BuildHud();
@@ -234,7 +294,10 @@ int main(int argc, char** argv) {
             if (options.toWindow) window.SwapBuffers();
         };
         // Let the particles fill in before the picture and the timing.
-        for (int i = 0; i < 90; ++i) frame();
+        for (int i = 0; i < 90; ++i) {
+            frame();
+            if (i == 0 && options.decorated) DressBlocksForTheForest();
+        }
         engine.Step(1.0 / 60.0);
         // Before the swap, while the window's back buffer still holds the picture.
         if (!options.screenshot.empty()) {

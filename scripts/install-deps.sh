@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build clang
+  libclang-rt-14-dev  # clang's libFuzzer and sanitizer runtimes, for scripts/fuzz.sh
   libsdl2-dev libepoxy-dev libopenal-dev libsndfile1-dev nlohmann-json3-dev
   libfreetype-dev fonts-dejavu-core libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev

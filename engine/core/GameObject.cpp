@@ -11,19 +11,13 @@
 
 namespace jorvel {
 
-namespace {
-unsigned long long layerVersion = 0;
-}  // namespace
-
 GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
 
 void GameObject::SetLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
-    ++layerVersion;
+    ++layerVersion_;
 }
-
-unsigned long long GameObject::LayerVersion() { return layerVersion; }
 
 GameObject& GameObject::Create(std::string name) { return Create(SceneManager::GetActiveScene(), std::move(name)); }
 

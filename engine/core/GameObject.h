@@ -30,7 +30,7 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int layer);
     // Bumped whenever any object's layer changes; lets caches by layer know when to refresh.
-    static unsigned long long LayerVersion();
+    static unsigned long long LayerVersion() { return layerVersion_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -99,6 +99,7 @@ private:
     Scene* scene_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline unsigned long long layerVersion_ = 0;
 };
 
 }  // namespace jorvel

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/Ref.h"
 
 namespace jorvel {
 
@@ -47,6 +51,8 @@ concept Awaitable = requires(const T& t) {
 // Shared by a top-level routine and the routines it awaits; the scheduler resumes the innermost one.
 struct RoutineState {
     std::coroutine_handle<> leaf;
+    // Each routine of the chain that is a member of an object: none of them may have been destroyed.
+    std::function<bool()> ownersAlive;
     WaitRequest wait;
     long long suspendedFrame = 0;
     double wakeTime = 0.0;
@@ -103,7 +109,23 @@ struct RoutineWaitAwaiter {
 
 struct Routine::promise_type {
     RoutineState* state = nullptr;
-    std::coroutine_handle<> continuation;
+    Handle continuation;
+    // The object whose member this routine is (its `this`), when it is one: a routine awaited from
+    // another object's routine must not resume once its own object is gone.
+    Ref<Object> owner;
+    bool owned = false;
+
+    promise_type() = default;
+    template <class Self, class... Arguments>
+        requires std::derived_from<std::remove_cvref_t<Self>, Object>
+    explicit promise_type(Self& self, Arguments&&...) : owner(static_cast<Object*>(&self)), owned(true) {}
+
+    // This routine and every routine awaiting it still have their objects.
+    bool OwnersAlive() const {
+        for (const promise_type* p = this; p; p = p->continuation ? &p->continuation.promise() : nullptr)
+            if (p->owned && !p->owner) return false;
+        return true;
+    }
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
@@ -136,6 +158,10 @@ inline std::coroutine_handle<> RoutineChildAwaiter::await_suspend(Routine::Handl
     return child.handle_;
 }
 
-inline void RoutineWaitAwaiter::await_suspend(Routine::Handle h) { h.promise().state->Suspend(h, std::move(request)); }
+inline void RoutineWaitAwaiter::await_suspend(Routine::Handle h) {
+    RoutineState& state = *h.promise().state;
+    state.Suspend(h, std::move(request));
+    state.ownersAlive = [h] { return h.promise().OwnersAlive(); };
+}
 
 }  // namespace jorvel

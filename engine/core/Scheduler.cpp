@@ -41,6 +41,11 @@ RoutineId Scheduler::Start(Component& owner, Routine routine) {
 }
 
 void Scheduler::Resume(Entry& entry) {
+    if (entry.state.ownersAlive && !entry.state.ownersAlive()) {
+        entry.stopped = true;
+        entry.routine = Routine();
+        return;
+    }
     entry.running = true;
     entry.state.leaf.resume();
     entry.running = false;

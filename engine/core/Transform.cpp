@@ -10,25 +10,49 @@ namespace jorvel {
 namespace {
 
 unsigned long long globalVersion = 0;
-std::vector<Transform*> moved;
 
-const bool resetRegistered = (Engine::RegisterReset([] { moved.clear(); }), true);
+const bool resetRegistered = (Engine::RegisterReset([] { Transform::ClearMoved(); }), true);
+
+
+// a * b for two poses, whose last rows are 0 0 0 1: the same sums as the full product, without that row.
+Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 3; ++row) {
+            float sum = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col);
+            r(row, col) = col == 3 ? sum + a(row, 3) : sum;
+        }
+    return r;
+}
+
+// TRS, skipping the rotation for the common pose that is neither turned nor scaled (most blocks):
+// the same matrix, cheaper.
+Matrix4x4 LocalMatrix(Vector3 p, Quaternion q, Vector3 s) {
+    if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f)
+        return Matrix4x4::TRS(p, q, s);
+    Matrix4x4 m;
+    m(0, 3) = p.x;
+    m(1, 3) = p.y;
+    m(2, 3) = p.z;
+    return m;
+}
+
+// Exactly equal; Vector3's == allows a tolerance.
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 }  // namespace
 
 unsigned long long Transform::GlobalVersion() { return globalVersion; }
 
-const std::vector<Transform*>& Transform::Moved() { return moved; }
-
 void Transform::ClearMoved() {
-    for (Transform* t : moved)
+    for (Transform* t : moved_)
         if (t) t->movedSlot_ = -1;
-    moved.clear();
+    moved_.clear();
 }
 
 Transform::~Transform() {
-    if (movedSlot_ >= 0 && movedSlot_ < static_cast<int>(moved.size()) && moved[movedSlot_] == this)
-        moved[movedSlot_] = nullptr;
+    if (movedSlot_ >= 0 && movedSlot_ < static_cast<int>(moved_.size()) && moved_[movedSlot_] == this)
+        moved_[movedSlot_] = nullptr;
 }
 
 void Transform::MarkDirty() {
@@ -36,31 +60,38 @@ void Transform::MarkDirty() {
     ++version_;
     dirty_ = true;
     if (watchers_ > 0 && movedSlot_ < 0) {
-        movedSlot_ = static_cast<int>(moved.size());
-        moved.push_back(this);
+        movedSlot_ = static_cast<int>(moved_.size());
+        moved_.push_back(this);
     }
     for (Transform* child : children_) child->MarkDirty();
 }
 
+// Setting the value a transform already has changes nothing, so it leaves every cache valid.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
+    Quaternion normalized = q.normalized();
+    if (normalized.x == localRotation_.x && normalized.y == localRotation_.y && normalized.z == localRotation_.z &&
+        normalized.w == localRotation_.w)
+        return;
+    localRotation_ = normalized;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     MarkDirty();
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        Matrix4x4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? AffineProduct(parent_->localToWorldMatrix(), local) : local;
         dirty_ = false;
     }
     return world_;

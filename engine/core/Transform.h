@@ -66,13 +66,17 @@ public:
     unsigned long long version() const { return version_; }
     static unsigned long long GlobalVersion();
 
-    // A watched transform (colliders watch theirs) is listed once when its world pose may have changed,
-    // so a watcher updates what moved without looking at everything else. Watches are counted.
-    void Watch() { ++watchers_; }
-    void Unwatch() { --watchers_; }
+    // A watched transform is listed once when its world pose may have changed, so that its watchers
+    // (the colliders on its object) update what moved without looking at everything else.
+    void Watch(Component& watcher) { soleWatcher_ = watchers_++ == 0 ? &watcher : nullptr; }
+    void Unwatch(Component& watcher) {
+        if (--watchers_ == 0 || soleWatcher_ == &watcher) soleWatcher_ = nullptr;
+    }
+    // The watcher when exactly one is known; null when there are none or several.
+    Component* soleWatcher() const { return soleWatcher_; }
     // The watched transforms that moved since the last ClearMoved, each once; entries of transforms
     // destroyed meanwhile are null.
-    static const std::vector<Transform*>& Moved();
+    static const std::vector<Transform*>& Moved() { return moved_; }
     static void ClearMoved();
 
     ~Transform() override;
@@ -89,6 +93,8 @@ private:
     mutable bool dirty_ = true;
     unsigned long long version_ = 0;
     int watchers_ = 0;
+    Component* soleWatcher_ = nullptr;
+    static inline std::vector<Transform*> moved_;
     // Place in the moved list, -1 when not in it.
     int movedSlot_ = -1;
 

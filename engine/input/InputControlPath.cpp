@@ -77,6 +77,7 @@ InputControlPath InputControlPath::Parse(std::string_view path) {
     if (close == std::string_view::npos || close == 1) return {};
     InputControlPath parsed;
     parsed.layout = std::string(path.substr(1, close - 1));
+    parsed.layoutBit = InputLayouts::BitOf(parsed.layout);
     std::string_view rest = path.substr(close + 1);
     if (!rest.empty()) {
         if (rest.front() != '/') return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace jorvel {
 struct InputControlPath {
     std::string layout;
     std::string control;
+    // InputLayouts::BitOf(layout), so that matching devices compares no names.
+    std::uint32_t layoutBit = 0;
 
     // Empty layout when the text is not a path.
     static InputControlPath Parse(std::string_view path);

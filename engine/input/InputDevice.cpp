@@ -38,7 +38,7 @@ std::optional<float> Part(Vector2 v, std::string_view child) {
 }  // namespace
 
 InputDevice::InputDevice(int id, std::string layout, std::string displayName)
-    : id_(id), layout_(std::move(layout)), displayName_(std::move(displayName)) {
+    : id_(id), layout_(std::move(layout)), layoutLineage_(InputLayouts::LineageOf(layout_)), displayName_(std::move(displayName)) {
     std::string_view family = InputLayouts::GenericOf(layout_);
     if (family == "Keyboard") {
         for (char c = 'a'; c <= 'z'; ++c) AddControl(std::string(1, c), InputControlType::Button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
 
     int id() const { return id_; }
     const std::string& layout() const { return layout_; }
+    // InputLayouts::LineageOf(layout()).
+    std::uint32_t layoutLineage() const { return layoutLineage_; }
     const std::string& displayName() const { return displayName_; }
     const std::vector<InputControl>& controls() const { return controls_; }
     bool HasControl(std::string_view name) const;
@@ -69,6 +72,7 @@ private:
 
     int id_;
     std::string layout_;
+    std::uint32_t layoutLineage_ = 0;
     std::string displayName_;
     std::vector<InputControl> controls_;
     Vector2 motorSpeeds_;

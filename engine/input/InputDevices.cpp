@@ -32,7 +32,7 @@ std::optional<InputDevices::Reading> InputDevices::Read(const InputControlPath& 
     if (!path.valid() || path.control.empty()) return std::nullopt;
     std::optional<Reading> best;
     for (const auto& device : devices_) {
-        if (!InputLayouts::IsFirstLayoutBasedOnSecond(device->layout(), path.layout)) continue;
+        if (!InputLayouts::IsBasedOn(device->layout(), device->layoutLineage(), path.layout, path.layoutBit)) continue;
         auto value = device->Read(path.control);
         if (!value) continue;
         float actuation = value->magnitude();

@@ -48,6 +48,17 @@ bool InputLayouts::IsFirstLayoutBasedOnSecond(std::string_view layout, std::stri
     return false;
 }
 
+std::uint32_t InputLayouts::BitOf(std::string_view layout) {
+    const LayoutEntry* entry = Find(layout);
+    return entry ? 1u << (entry - kLayouts.data()) : 0u;
+}
+
+std::uint32_t InputLayouts::LineageOf(std::string_view layout) {
+    std::uint32_t lineage = 0;
+    for (std::string_view current = layout; !current.empty(); current = BaseOf(current)) lineage |= BitOf(current);
+    return lineage;
+}
+
 std::string_view InputLayouts::GenericOf(std::string_view layout) {
     for (std::string_view current = layout; !current.empty(); current = BaseOf(current)) {
         const LayoutEntry* entry = Find(current);

@@ -12,8 +12,8 @@ constexpr std::size_t kCellsPerBox = 32;
 constexpr std::size_t kMinCells = 4096;
 constexpr std::size_t kReferencesPerBox = 8;
 constexpr std::uint32_t kMaxPerCell = 64;
-// Room every cell keeps for boxes moving in.
-constexpr std::uint32_t kSpareRoom = 1;
+// Room every cell keeps for boxes moving in: a player block and its touch target move together.
+constexpr std::uint32_t kSpareRoom = 2;
 // Boxes waiting outside the cells are tested by every query; beyond this many a Build pays.
 constexpr std::size_t kMaxLoose = 8;
 // Layouts that do not settle within this many attempts (spans near the float range) are refused.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -200,15 +201,49 @@ bool BoxGrid::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Acce
     }
     // First, so that the walk can stop as soon as its cells lie beyond the nearest hit.
     ConsiderLoose(consider);
-    Walk walk(*this, ray, maxDistance);
-    if (!walk.valid) return found;
-    NextQuery();
-    do {
-        int c = CellIndex(walk.cell[0], walk.cell[1], walk.cell[2]);
+    auto visitCell = [&](int c) {
         for (std::uint32_t i = cellStart_[c], end = i + cellCount_[c]; i < end; ++i) {
             int box = static_cast<int>(items_[i]);
             if (FirstSight(box)) consider(box);
         }
+    };
+    int axis = (direction.x != 0.0f) + (direction.y != 0.0f) + (direction.z != 0.0f) == 1
+                   ? (direction.x != 0.0f ? 0 : (direction.y != 0.0f ? 1 : 2))
+                   : -1;
+    if (axis >= 0) {
+        // Along one axis (every ray of the landing search) the walk is a stride through one row of
+        // cells; the direction is exactly +-1 there, which makes the distances plain differences.
+        for (int b = 0; b < 3; ++b)
+            if (b != axis && (origin[b] < extent_.min[b] || origin[b] > extent_.max[b])) return found;
+        float o = origin[axis], lo = extent_.min[axis], size = cellSize_[axis];
+        bool up = direction[axis] > 0.0f;
+        float enter = Mathf::Max(0.0f, up ? lo - o : o - extent_.max[axis]);
+        float exit = Mathf::Min(maxDistance, up ? extent_.max[axis] - o : o - lo);
+        if (enter > exit) return found;
+        int cell[3];
+        for (int b = 0; b < 3; ++b) {
+            float p = b != axis ? origin[b] : (up ? o + enter : o - enter);
+            cell[b] = std::clamp(FloorToCell((p - extent_.min[b]) * inverseCellSize_[b]), 0, dims_[b] - 1);
+        }
+        NextQuery();
+        int step = up ? 1 : -1;
+        int stride = (axis == 0 ? 1 : (axis == 1 ? dims_[0] : dims_[0] * dims_[1])) * step;
+        int at = cell[axis];
+        int c = CellIndex(cell[0], cell[1], cell[2]);
+        for (float cellExit = up ? lo + (at + 1) * size - o : o - (lo + at * size);; cellExit += size) {
+            visitCell(c);
+            if ((found && best <= cellExit) || cellExit > exit) break;
+            at += step;
+            if (at < 0 || at >= dims_[axis]) break;
+            c += stride;
+        }
+        return found;
+    }
+    Walk walk(*this, ray, maxDistance);
+    if (!walk.valid) return found;
+    NextQuery();
+    do {
+        visitCell(CellIndex(walk.cell[0], walk.cell[1], walk.cell[2]));
         // Boxes first met in later cells are entered beyond this cell.
         if (found && best <= walk.CellExit()) break;
     } while (walk.Advance(*this));

@@ -29,23 +29,27 @@ struct BoxRay {
         float enter = -Mathf::Infinity;
         float exit = limit;
         int enterAxis = 0;
-        for (int a = 0; a < 3; ++a) {
-            float o = origin[a], d = direction[a];
-            if (d == 0.0f) {
-                if (o < b.min[a] || o > b.max[a]) return false;
-                continue;
-            }
-            float entry = ((d > 0.0f ? b.min[a] : b.max[a]) - o) * inverse[a];
-            float leave = ((d > 0.0f ? b.max[a] : b.min[a]) - o) * inverse[a];
-            if (entry > enter) {
-                enter = entry;
-                enterAxis = a;
-            }
-            if (leave < exit) exit = leave;
-        }
+        if (!Slab(0, origin.x, direction.x, inverse.x, b.min.x, b.max.x, enter, exit, enterAxis) ||
+            !Slab(1, origin.y, direction.y, inverse.y, b.min.y, b.max.y, enter, exit, enterAxis) ||
+            !Slab(2, origin.z, direction.z, inverse.z, b.min.z, b.max.z, enter, exit, enterAxis))
+            return false;
         if (enter < 0.0f || enter > exit) return false;
         distance = enter;
         axis = enterAxis;
+        return true;
+    }
+
+    // Narrows [enter, exit] to the part of the ray inside one axis's slab; false when a ray parallel to
+    // the slab runs outside it.
+    static bool Slab(int a, float o, float d, float inverse, float lo, float hi, float& enter, float& exit, int& enterAxis) {
+        if (d == 0.0f) return o >= lo && o <= hi;
+        float entry = ((d > 0.0f ? lo : hi) - o) * inverse;
+        float leave = ((d > 0.0f ? hi : lo) - o) * inverse;
+        if (entry > enter) {
+            enter = entry;
+            enterAxis = a;
+        }
+        if (leave < exit) exit = leave;
         return true;
     }
 

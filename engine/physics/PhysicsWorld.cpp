@@ -29,7 +29,7 @@ PhysicsWorld::PhysicsWorld() { current = this; }
 PhysicsWorld::~PhysicsWorld() {
     for (Entry& e : entries_) {
         e.collider->worldIndex_ = -1;
-        e.transform->Unwatch();
+        e.transform->Unwatch(*e.collider);
     }
     for (Rigidbody* body : bodies_) body->worldIndex_ = -1;
     if (current == this) current = nullptr;
@@ -41,7 +41,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(entries_.size());
     entries_.push_back({&collider, &collider.transform(), false});
-    collider.transform().Watch();
+    collider.transform().Watch(collider);
     bounds_.push_back({});
     if (collider.isTrigger()) triggers_.push_back(&collider);
     membershipChanged_ = true;
@@ -50,7 +50,7 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     int index = collider.worldIndex_;
     if (index < 0) return;
-    entries_[index].transform->Unwatch();
+    entries_[index].transform->Unwatch(collider);
     int last = static_cast<int>(entries_.size()) - 1;
     if (index != last) {
         entries_[index] = entries_[last];
@@ -77,12 +77,17 @@ void PhysicsWorld::NoteChanged(int entry) {
 }
 
 void PhysicsWorld::NoteMovedTransforms() {
+    auto note = [&](Collider* collider) {
+        if (collider && collider->worldIndex_ >= 0 && entries_[collider->worldIndex_].collider == collider)
+            NoteChanged(collider->worldIndex_);
+    };
+    if (Transform::Moved().empty()) return;
     for (Transform* moved : Transform::Moved()) {
         if (!moved) continue;
-        for (const auto& component : moved->gameObject().components())
-            if (auto* collider = dynamic_cast<Collider*>(component.get());
-                collider && collider->worldIndex_ >= 0 && entries_[collider->worldIndex_].collider == collider)
-                NoteChanged(collider->worldIndex_);
+        // Only colliders watch transforms; an object with several colliders has no sole watcher.
+        if (Component* watcher = moved->soleWatcher()) note(static_cast<Collider*>(watcher));
+        else
+            for (const auto& component : moved->gameObject().components()) note(dynamic_cast<Collider*>(component.get()));
     }
     Transform::ClearMoved();
 }
@@ -139,7 +144,7 @@ void PhysicsWorld::Rebuild() {
     membershipChanged_ = false;
 }
 
-bool PhysicsWorld::FewOnLayers(int layerMask, std::vector<int>& out) {
+const std::vector<int>* PhysicsWorld::FewOnLayers(int layerMask) {
     if (!layersCurrent_ || seenLayerVersion_ != GameObject::LayerVersion()) {
         for (auto& members : onLayer_) members.clear();
         for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -148,15 +153,18 @@ bool PhysicsWorld::FewOnLayers(int layerMask, std::vector<int>& out) {
         }
         layersCurrent_ = true;
         seenLayerVersion_ = GameObject::LayerVersion();
+        fewKnown_ = false;
     }
-    std::size_t count = 0;
-    for (int layer = 0; layer < 32; ++layer)
-        if ((static_cast<unsigned>(layerMask) >> layer & 1u) != 0 && (count += onLayer_[layer].size()) > kFewColliders)
-            return false;
-    out.clear();
-    for (int layer = 0; layer < 32; ++layer)
-        if ((static_cast<unsigned>(layerMask) >> layer & 1u) != 0) out.insert(out.end(), onLayer_[layer].begin(), onLayer_[layer].end());
-    return true;
+    if (!fewKnown_ || layerMask != fewMask_) {
+        fewKnown_ = true;
+        fewMask_ = layerMask;
+        few_.clear();
+        for (int layer = 0; layer < 32 && few_.size() <= kFewColliders; ++layer)
+            if ((static_cast<unsigned>(layerMask) >> layer & 1u) != 0)
+                few_.insert(few_.end(), onLayer_[layer].begin(), onLayer_[layer].end());
+        fewAreFew_ = few_.size() <= kFewColliders;
+    }
+    return fewAreFew_ ? &few_ : nullptr;
 }
 
 bool PhysicsWorld::Accepts(const Collider& collider, int layerMask) const {
@@ -176,15 +184,20 @@ RaycastHit PhysicsWorld::MakeHit(int entry, Vector3 origin, Vector3 direction, i
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
-    Vector3 unit = direction.normalized();
+    // The landing search's axis rays come normalised.
+    Vector3 unit = direction.sqrMagnitude() == 1.0f ? direction : direction.normalized();
     if (unit.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
-    Sync();
+    NoteMovedTransforms();
+    if (membershipChanged_) Rebuild();
     auto accept = [&](int box) { return Accepts(*entries_[box].collider, layerMask); };
-    if (FewOnLayers(layerMask, fewScratch_)) {
+    if (const std::vector<int>* few = FewOnLayers(layerMask)) {
+        // These need their own boxes only; the grid or tree catches up at the next query that uses it.
+        for (int box : *few)
+            if (entries_[box].changed) bounds_[box] = entries_[box].collider->bounds();
         BoxRay ray(origin, unit);
         float best = maxDistance;
         int bestBox = -1, bestAxis = 0;
-        for (int box : fewScratch_) {
+        for (int box : *few) {
             float distance;
             int axis;
             if (!ray.Enter(bounds_[box], best, distance, axis) || (bestBox >= 0 && distance >= best) || !accept(box)) continue;
@@ -196,6 +209,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
         hit = MakeHit(bestBox, origin, unit, bestAxis, best);
         return true;
     }
+    Sync();
     if (useGrid_) {
         BoxGrid::RayHit found;
         if (!grid_.Raycast(origin, unit, maxDistance, accept, found)) return false;

@@ -58,8 +58,8 @@ private:
     void NoteMovedTransforms();
     void NoteChanged(int entry);
     void Rebuild();
-    // The colliders on the mask's layers when there are few of them; false when there are more.
-    bool FewOnLayers(int layerMask, std::vector<int>& out);
+    // The colliders on the mask's layers when there are few of them; null when there are more.
+    const std::vector<int>* FewOnLayers(int layerMask);
     bool Accepts(const Collider& collider, int layerMask) const;
     RaycastHit MakeHit(int entry, Vector3 origin, Vector3 direction, int axis, float distance) const;
     void UpdateTriggers();
@@ -78,7 +78,11 @@ private:
     std::vector<int> onLayer_[32];
     bool layersCurrent_ = false;
     unsigned long long seenLayerVersion_ = 0;
-    std::vector<int> fewScratch_;
+    // The answer for the last mask asked, while the layers stay as they are.
+    int fewMask_ = 0;
+    bool fewKnown_ = false;
+    bool fewAreFew_ = false;
+    std::vector<int> few_;
 };
 
 }  // namespace jorvel

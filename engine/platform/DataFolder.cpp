@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Storage.h"
 
 namespace jorvel {
 
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 
 struct Folders {
     std::optional<std::string> current;
+    // Stale temporary files are swept once each time a folder is taken into use.
+    bool swept = false;
     // The temporary folder made for a headless Engine, removed with it.
     std::string temporary;
 
@@ -38,6 +41,7 @@ Folders& State() {
 
 const bool resetRegistered = (Engine::RegisterReset([] {
                                   State().current.reset();
+                                  State().swept = false;
                                   State().RemoveTemporary();
                               }),
                               true);
@@ -48,9 +52,10 @@ std::string WithoutTrailingSeparator(std::string folder) {
 }
 
 std::string PreferenceFolder() {
+    // Without a per-user folder nothing is saved: never fall back to the file-system root.
     char* path = SDL_GetPrefPath("", "Jorvel");
     if (!path) {
-        Log::Error(std::string("No folder for saved data: ") + SDL_GetError());
+        Log::Error(std::string("No folder for saved data, nothing will be saved: ") + SDL_GetError());
         return {};
     }
     std::string folder(path);
@@ -82,10 +87,15 @@ const std::string& DataFolder::path() {
         std::error_code error;
         fs::create_directories(*folders.current, error);
         if (error) Log::Error("Cannot create the data folder " + *folders.current + ": " + error.message());
+        if (!error && !folders.swept) Storage::RemoveStaleTemporaries(*folders.current);
+        folders.swept = true;
     }
     return *folders.current;
 }
 
-void DataFolder::Set(std::string folder) { State().current = WithoutTrailingSeparator(std::move(folder)); }
+void DataFolder::Set(std::string folder) {
+    State().current = WithoutTrailingSeparator(std::move(folder));
+    State().swept = false;
+}
 
 }  // namespace jorvel

@@ -11,6 +11,7 @@ namespace {
 struct HeadlessDisplay {
     bool fullScreen = false;
     int vSyncCount = 1;
+    std::vector<Resolution> resolutions;
 };
 
 Window* attached = nullptr;
@@ -29,7 +30,7 @@ Resolution ScreenMode() { return {Screen::width(), Screen::height(), 60}; }
 void Display::Attach(Window* window) { attached = window; }
 
 std::vector<Resolution> Display::resolutions() {
-    if (!attached) return {ScreenMode()};
+    if (!attached) return Headless().resolutions.empty() ? std::vector<Resolution>{ScreenMode()} : Headless().resolutions;
     return attached->displayModes();
 }
 
@@ -64,5 +65,11 @@ void Display::SetVSyncCount(int count) {
     else
         Headless().vSyncCount = count;
 }
+
+}  // namespace jorvel
+
+namespace jorvel {
+
+void Display::SimulateResolutions(std::vector<Resolution> resolutions) { Headless().resolutions = std::move(resolutions); }
 
 }  // namespace jorvel

@@ -26,6 +26,9 @@ public:
     static int vSyncCount();
     static void SetVSyncCount(int count);
 
+    // Headless runs and tests: the modes on offer instead of the Screen's one; empty restores it.
+    static void SimulateResolutions(std::vector<Resolution> resolutions);
+
 private:
     friend class Window;
     // The window that the settings act on, or null.

@@ -1,5 +1,8 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -68,17 +71,37 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const nlohmann::json* value = Find(key);
-    return value && value->is_number_integer() ? value->get<int>() : defaultValue;
+    if (!value || !value->is_number_integer()) return defaultValue;
+    // The file is outside data: a number beyond an int is not one that SetInt wrote.
+    if (value->is_number_unsigned())
+        return value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? value->get<int>()
+                   : defaultValue;
+    const auto number = value->get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+               ? static_cast<int>(number)
+               : defaultValue;
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     const nlohmann::json* value = Find(key);
-    return value && value->is_number_float() ? value->get<float>() : defaultValue;
+    if (!value || !value->is_number_float()) return defaultValue;
+    const double number = value->get<double>();
+    return std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number)
+                                                                                         : defaultValue;
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    // JSON has no such numbers; the file would hold null anyway.
+    if (!std::isfinite(value)) {
+        Log::Error("Player preference '" + std::string(key) + "' is not a finite number; it reads back as the default");
+        Set(key, nullptr);
+        return;
+    }
+    Set(key, static_cast<double>(value));
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
@@ -92,7 +115,15 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
-    if (!Storage::WriteAllText(Storage::PathOf(kFileName), Values().dump(2))) return false;
+    std::string text;
+    try {
+        text = Values().dump(2);
+    } catch (const nlohmann::json::exception&) {
+        // Text set from outside (a clipboard, a device name) may not be UTF-8; keep the rest of it.
+        Log::Error("Player preferences hold text that is not UTF-8; its invalid bytes are saved as U+FFFD");
+        text = Values().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    if (!Storage::WriteAllText(Storage::PathOf(kFileName), text)) return false;
     State().dirty = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/Storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,9 +31,36 @@ bool WriteFully(int fd, std::string_view text) {
     return true;
 }
 
+// ".NAME.PID.XXXXXX": the writer's process id tells whether the file can still be finished.
+std::string TemporaryPattern(const fs::path& folder, const fs::path& target) {
+    return (folder / ("." + target.filename().string() + "." + std::to_string(getpid()) + ".XXXXXX")).string();
+}
+
+// The process id in a temporary file name of ours, or 0 when the name is not of our making.
+pid_t WriterOf(std::string_view name) {
+    constexpr std::size_t kRandomPart = 6;
+    if (name.size() < 2 + kRandomPart || name.front() != '.') return 0;
+    std::string_view rest = name.substr(0, name.size() - kRandomPart);
+    if (rest.back() != '.') return 0;
+    rest.remove_suffix(1);
+    std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot < 2 || dot + 1 == rest.size()) return 0;
+    pid_t pid = 0;
+    for (char c : rest.substr(dot + 1)) {
+        if (c < '0' || c > '9' || pid > 99999999) return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+bool IsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
 }  // namespace
 
-std::string Storage::PathOf(std::string_view fileName) { return DataFolder::path() + "/" + std::string(fileName); }
+std::string Storage::PathOf(std::string_view fileName) {
+    const std::string& folder = DataFolder::path();
+    return folder.empty() ? std::string() : folder + "/" + std::string(fileName);
+}
 
 std::optional<std::string> Storage::ReadAllText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -44,9 +72,11 @@ std::optional<std::string> Storage::ReadAllText(const std::string& path) {
 }
 
 bool Storage::WriteAllText(const std::string& path, std::string_view text) {
+    // No data folder: that was reported when it was looked for.
+    if (path.empty()) return false;
     fs::path target(path);
     fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporary = TemporaryPattern(folder, target);
     int fd = mkstemp(temporary.data());
     if (fd < 0) {
         Log::Error("Cannot write " + path + ": " + std::strerror(errno));
@@ -84,6 +114,18 @@ bool Storage::Exists(const std::string& path) {
 bool Storage::Delete(const std::string& path) {
     std::error_code error;
     return fs::remove(path, error);
+}
+
+int Storage::RemoveStaleTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        pid_t writer = WriterOf(it->path().filename().string());
+        if (writer <= 0 || writer == getpid() || IsRunning(writer)) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && fs::remove(it->path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace jorvel

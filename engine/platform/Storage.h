@@ -9,7 +9,7 @@ namespace jorvel {
 // Whole-file text reads and writes, for the files in the data folder (DataFolder).
 class Storage {
 public:
-    // A file in the data folder.
+    // A file in the data folder; empty when there is no data folder (nothing can be saved).
     static std::string PathOf(std::string_view fileName);
 
     // Nothing when the file does not exist or cannot be read.
@@ -19,6 +19,9 @@ public:
     // untouched, no temporary file stays behind, the error is logged and false returned.
     static bool WriteAllText(const std::string& path, std::string_view text);
     static bool Exists(const std::string& path);
+    // Deletes the temporary files that writes of processes no longer running left in the folder
+    // (a write killed midway); gives how many.
+    static int RemoveStaleTemporaries(const std::string& folder);
     static bool Delete(const std::string& path);
 };
 

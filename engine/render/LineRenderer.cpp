@@ -36,25 +36,27 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
 }
 
 void LineRenderer::Draw(RenderFrameBuilder& builder) {
-    std::vector<Vector3> points = WorldPositions();
-    if (loop && points.size() > 2) points.push_back(points.front());
-    if (points.size() < 2) return;
-
-    std::vector<float> along(points.size(), 0.0f);
-    for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
-    float length = along.back();
+    const std::size_t count = positions_.size() + (loop && positions_.size() > 2 ? 1 : 0);
+    if (count < 2) return;
+    line_.resize(count);
+    float length = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        Vector3 point = positions_[i % positions_.size()];
+        if (!useWorldSpace) point = transform().TransformPoint(point);
+        if (i > 0) length += Vector3::Distance(line_[i - 1].position, point);
+        line_[i].position = point;
+        line_[i].distance = length;
+    }
 
     const Material& material = drawnMaterial();
     Color tint = material.color(), emission = material.drawnEmission();
     emission.a = 0.0f;
-    std::vector<RenderFrameBuilder::LinePoint> line;
-    line.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        float t = length > 0.0f ? along[i] / length : 0.0f;
-        line.push_back({points[i], Mathf::LerpUnclamped(startWidth, endWidth, t),
-                        colorGradient.Evaluate(t) * tint + emission, along[i]});
+    for (RenderFrameBuilder::LinePoint& point : line_) {
+        float t = length > 0.0f ? point.distance / length : 0.0f;
+        point.width = Mathf::LerpUnclamped(startWidth, endWidth, t);
+        point.color = colorGradient.Evaluate(t) * tint + emission;
     }
-    builder.AddLine(line, dashLength, RenderFrameBuilder::BlendOf(material));
+    builder.AddLine(line_, dashLength, RenderFrameBuilder::BlendOf(material), {outlineWidth, outlineColor});
 }
 
 void LineRenderer::Visit(FieldVisitor& visitor) {
@@ -66,6 +68,8 @@ void LineRenderer::Visit(FieldVisitor& visitor) {
     visitor.Field("endWidth", endWidth);
     visitor.Field("colorGradient", colorGradient);
     visitor.Field("dashLength", dashLength);
+    visitor.Field("outlineWidth", outlineWidth);
+    visitor.Field("outlineColor", outlineColor);
 }
 
 }  // namespace jorvel

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Gradient.h"
+#include "engine/render/RenderFrameBuilder.h"
 #include "engine/render/Renderer.h"
 
 namespace jorvel {
@@ -21,6 +22,10 @@ class LineRenderer final : public Renderer {
     Gradient colorGradient;
     // Length of one dash and its gap, in world units; 0 draws a solid line.
     float dashLength = 0.0f;
+    // A band this much wider on either side drawn under the line, so that it reads over light
+    // and dark alike; 0 draws none.
+    float outlineWidth = 0.0f;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // New points start at the origin.
@@ -40,6 +45,8 @@ class LineRenderer final : public Renderer {
 
 private:
     std::vector<Vector3> positions_;
+    // The drawn points, kept between frames.
+    std::vector<RenderFrameBuilder::LinePoint> line_;
 };
 
 }  // namespace jorvel

@@ -56,7 +56,8 @@ std::shared_ptr<Material> MaterialLoader::Load(std::string_view assetPath) {
     std::string label = Assets::ContentLabel(std::string(assetPath) + ".json");
     std::shared_ptr<const Json> json = JsonFile::Read(file, label);
     if (!json) {
-        if (!std::filesystem::exists(file)) Log::Error("Material not found: '" + std::string(assetPath) + "'");
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) Log::Error("Material not found: '" + std::string(assetPath) + "'");
         return std::make_shared<Material>(Material::Shader::Lit, name);
     }
     auto material = std::make_shared<Material>(Parse(*json, label));

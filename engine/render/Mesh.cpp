@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace jorvel {
 
@@ -23,6 +24,26 @@ constexpr std::array<FaceFrame, 6> faceFrames = {{
 
 constexpr std::array<std::array<float, 2>, 4> cornerSigns = {{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
 
+std::uint8_t FaceBit(Vector3 normal) {
+    for (std::size_t i = 0; i < faceFrames.size(); ++i)
+        if (faceFrames[i].normal == normal) return static_cast<std::uint8_t>(1u << i);
+    return 0;
+}
+
+// Everything added since `firstIndex` as one part joining the faces of `normals`.
+void EndPart(Mesh& mesh, std::size_t firstIndex, std::initializer_list<Vector3> normals) {
+    Mesh::Part part;
+    part.firstIndex = static_cast<std::uint32_t>(firstIndex);
+    part.indexCount = static_cast<std::uint32_t>(mesh.indices.size() - firstIndex);
+    for (Vector3 normal : normals) {
+        part.faces |= FaceBit(normal);
+        part.normal += normal;
+    }
+    part.normal = part.normal.normalized();
+    part.point = mesh.vertices[mesh.indices[firstIndex]].position;
+    mesh.parts.push_back(part);
+}
+
 void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const Vector3 pa = mesh.vertices[a].position, pb = mesh.vertices[b].position, pc = mesh.vertices[c].position;
     Vector3 outward = mesh.vertices[a].normal + mesh.vertices[b].normal + mesh.vertices[c].normal;
@@ -39,8 +60,10 @@ void AddFaces(Mesh& mesh, float inset) {
         for (const auto& sign : cornerSigns)
             mesh.vertices.push_back({face.normal * 0.5f + face.tangentU * (sign[0] * half) + face.tangentV * (sign[1] * half),
                                      face.normal});
+        std::size_t first = mesh.indices.size();
         AddTriangle(mesh, base, base + 1, base + 2);
         AddTriangle(mesh, base, base + 2, base + 3);
+        EndPart(mesh, first, {face.normal});
     }
 }
 
@@ -77,8 +100,10 @@ Mesh Mesh::BevelCube(float bevel) {
                 for (std::uint32_t j = 0; j < 4; ++j)
                     if (matches(faceA * 4 + i, faceB * 4 + j)) pairs.emplace_back(faceA * 4 + i, faceB * 4 + j);
             if (pairs.size() != 2) continue;
+            std::size_t first = mesh.indices.size();
             AddTriangle(mesh, pairs[0].first, pairs[1].first, pairs[1].second);
             AddTriangle(mesh, pairs[0].first, pairs[1].second, pairs[0].second);
+            EndPart(mesh, first, {faceFrames[faceA].normal, faceFrames[faceB].normal});
         }
     }
 
@@ -86,8 +111,12 @@ Mesh Mesh::BevelCube(float bevel) {
     for (std::uint32_t a = 0; a < faceVertices; ++a) {
         for (std::uint32_t b = a + 1; b < faceVertices; ++b) {
             if (!matches(a, b)) continue;
-            for (std::uint32_t c = b + 1; c < faceVertices; ++c)
-                if (matches(a, c) && matches(b, c)) AddTriangle(mesh, a, b, c);
+            for (std::uint32_t c = b + 1; c < faceVertices; ++c) {
+                if (!matches(a, c) || !matches(b, c)) continue;
+                std::size_t first = mesh.indices.size();
+                AddTriangle(mesh, a, b, c);
+                EndPart(mesh, first, {mesh.vertices[a].normal, mesh.vertices[b].normal, mesh.vertices[c].normal});
+            }
         }
     }
     return mesh;

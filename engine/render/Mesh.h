@@ -16,8 +16,24 @@ public:
         Vector3 normal;
     };
 
+    // A flat piece of a cube's surface (a face, a bevelled edge or corner) whose triangles are
+    // the indices [firstIndex, firstIndex + indexCount). `faces` has a bit per cube face it lies
+    // on or joins, in the order +x, -x, +y, -y, +z, -z: it is hidden when the unit cubes beside
+    // those faces, and between them, are all there.
+    struct Part {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        Vector3 normal;  // outward
+        Vector3 point;   // on its plane
+        std::uint8_t faces = 0;
+    };
+
+    static constexpr int maxParts = 32;
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // For cubes; other meshes have none and are drawn whole.
+    std::vector<Part> parts;
     // Flat cards are seen from both sides.
     bool cullBackFaces = true;
 

@@ -30,13 +30,20 @@ void MeshRenderer::Draw(RenderFrameBuilder& builder) {
     }
     const Material& material = drawnMaterial();
     if (material.shader() == Material::Shader::Sky) return;
-    builder.AddInstance(meshId_, RenderFrameBuilder::ShadingOf(material), RenderFrameBuilder::BlendOf(material),
-                        transform().localToWorldMatrix(), material.color(), material.drawnEmission());
+    const Matrix4x4 model = transform().localToWorldMatrix();
+    builder.AddInstance(meshId_, RenderFrameBuilder::ShadingOf(material), RenderFrameBuilder::BlendOf(material), model,
+                        material.color(), material.drawnEmission());
+    if (silhouetteAlpha > 0.0f) {
+        Color drawn = material.color() + material.drawnEmission();
+        builder.AddSilhouette(meshId_, model,
+                              {Mathf::Clamp01(drawn.r), Mathf::Clamp01(drawn.g), Mathf::Clamp01(drawn.b), silhouetteAlpha});
+    }
 }
 
 void MeshRenderer::Visit(FieldVisitor& visitor) {
     Renderer::Visit(visitor);
     visitor.Field("mesh", mesh_);
+    visitor.Field("silhouetteAlpha", silhouetteAlpha);
     meshRevision_ = -1;
     reportedUnknownMesh_ = false;
 }

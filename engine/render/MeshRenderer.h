@@ -11,6 +11,11 @@ namespace jorvel {
 class MeshRenderer final : public Renderer {
     JORVEL_COMPONENT(MeshRenderer)
 
+    // Above 0, the mesh stays findable: where something opaque hides it, its silhouette is drawn
+    // over that in its colour at this alpha, and where it is in sight, that colour tints it
+    // through whatever translucent lies in front.
+    float silhouetteAlpha = 0.0f;
+
     const std::string& mesh() const { return mesh_; }
     void SetMesh(std::string mesh);
 

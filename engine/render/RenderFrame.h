@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -40,6 +41,9 @@ struct RenderFrame {
         Shading shading = Shading::Lit;
         Blend blend = Blend::Opaque;
         std::vector<Instance> instances;
+        // For a mesh with parts, one mask an instance of the parts to draw (bit i: part i);
+        // empty when every part is drawn.
+        std::vector<std::uint32_t> visibleParts;
     };
 
     struct StreamVertex {
@@ -48,11 +52,13 @@ struct RenderFrame {
         Vector2 uv;  // Dashed: x runs in dash periods along the line; SoftDisc, Glow: 0..1 across
     };
 
-    // Triangles built on the CPU every frame: lines and particles.
+    // Triangles built on the CPU every frame: lines, particles, shadows.
     struct Stream {
         StreamStyle style = StreamStyle::Solid;
         Blend blend = Blend::Alpha;
         std::vector<StreamVertex> vertices;
+        // Blended onto the opaque scene before anything transparent: what lies on surfaces.
+        bool onSurfaces = false;
     };
 
     int width = 1280;
@@ -73,7 +79,11 @@ struct RenderFrame {
     std::vector<Batch> opaque;
     // Already ordered back to front.
     std::vector<Batch> transparent;
-    // Opaque streams are drawn with the opaque meshes, the others after the transparent ones.
+    // Unlit, blended by their colours' alpha over everything else: drawn where something nearer
+    // hides them, and lighter where they are in sight, so that what matters stays findable.
+    std::vector<Batch> silhouettes;
+    // Opaque streams are drawn with the opaque meshes, those on surfaces after them, the others
+    // after the transparent ones.
     std::vector<Stream> streams;
 
     // Colour plus emission above the threshold glows: the builder surrounds such draws with

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ContactShadows.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 
@@ -46,7 +47,12 @@ void RenderFrameBuilder::Begin(const RenderFrame::View& view) {
     cameraRight_ = Vector3(view.view(0, 0), view.view(0, 1), view.view(0, 2)).normalized();
     cameraUp_ = Vector3(view.view(1, 0), view.view(1, 1), view.view(1, 2)).normalized();
     for (RenderFrame::Batch& batch : frame_.opaque) batch.instances.clear();
-    frame_.transparent.clear();
+    for (RenderFrame::Batch& batch : frame_.silhouettes) batch.instances.clear();
+    while (!frame_.transparent.empty()) {
+        spareTransparent_.push_back(std::move(frame_.transparent.back()));
+        spareTransparent_.back().instances.clear();
+        frame_.transparent.pop_back();
+    }
     for (RenderFrame::Stream& stream : frame_.streams) stream.vertices.clear();
     transparent_.clear();
 }
@@ -64,11 +70,21 @@ void RenderFrameBuilder::AddInstance(int mesh, RenderFrame::Shading shading, Ren
     transparent_.push_back({depth, mesh, shading, blend, {model, color, emission}});
 }
 
+void RenderFrameBuilder::AddSilhouette(int mesh, const Matrix4x4& model, Color color) {
+    for (RenderFrame::Batch& batch : frame_.silhouettes) {
+        if (batch.mesh != mesh) continue;
+        batch.instances.push_back({model, color, Color::black()});
+        return;
+    }
+    frame_.silhouettes.push_back({mesh, RenderFrame::Shading::Unlit, RenderFrame::Blend::Alpha, {}, {}});
+    frame_.silhouettes.back().instances.push_back({model, color, Color::black()});
+}
+
 std::vector<RenderFrame::StreamVertex>& RenderFrameBuilder::StreamFor(RenderFrame::StreamStyle style,
-                                                                      RenderFrame::Blend blend) {
+                                                                      RenderFrame::Blend blend, bool onSurfaces) {
     for (RenderFrame::Stream& stream : frame_.streams)
-        if (stream.style == style && stream.blend == blend) return stream.vertices;
-    frame_.streams.push_back({style, blend, {}});
+        if (stream.style == style && stream.blend == blend && stream.onSurfaces == onSurfaces) return stream.vertices;
+    frame_.streams.push_back({style, blend, {}, onSurfaces});
     return frame_.streams.back().vertices;
 }
 
@@ -80,26 +96,39 @@ void RenderFrameBuilder::AddBillboard(std::vector<RenderFrame::StreamVertex>& st
     stream.insert(stream.end(), {a, b, c, a, c, d});
 }
 
-void RenderFrameBuilder::AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend) {
+void RenderFrameBuilder::AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend,
+                                 Outline outline) {
     if (points.size() < 2) return;
     RenderFrame::StreamStyle style = dashLength > 0.0f ? RenderFrame::StreamStyle::Dashed : RenderFrame::StreamStyle::Solid;
-    AddBand(StreamFor(style, blend), points, 0.0f, dashLength, false);
+    std::vector<RenderFrame::StreamVertex>& stream = StreamFor(style, blend);
+    if (outline.width > 0.0f) {
+        // Earlier in the same stream, so drawn first and under the line.
+        outlinedLine_.assign(points.begin(), points.end());
+        for (LinePoint& point : outlinedLine_) {
+            float alpha = point.color.a * outline.color.a;
+            point.color = outline.color;
+            point.color.a = alpha;
+        }
+        AddBand(stream, outlinedLine_, outline.width, dashLength, false);
+    }
+    AddBand(stream, points, 0.0f, dashLength, false);
 
-    std::vector<LinePoint> glowing = points;
+    glowingLine_.assign(points.begin(), points.end());
     bool glows = false;
-    for (LinePoint& point : glowing) {
+    for (LinePoint& point : glowingLine_) {
         point.color = Excess(point.color);
         glows = glows || point.color.r + point.color.g + point.color.b > 0.0f;
     }
     if (glows)
-        AddBand(StreamFor(RenderFrame::StreamStyle::Glow, RenderFrame::Blend::Additive), glowing, lineHaloReach, 0.0f,
-                true);
+        AddBand(StreamFor(RenderFrame::StreamStyle::Glow, RenderFrame::Blend::Additive), glowingLine_, lineHaloReach,
+                0.0f, true);
 }
 
 void RenderFrameBuilder::AddBand(std::vector<RenderFrame::StreamVertex>& stream, const std::vector<LinePoint>& points,
                                  float widen, float uvLength, bool halo) {
     const std::size_t count = points.size();
-    std::vector<Vector3> sides(count);
+    std::vector<Vector3>& sides = bandSides_;
+    sides.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         Vector3 tangent = (points[std::min(i + 1, count - 1)].position - points[i == 0 ? 0 : i - 1].position).normalized();
         Vector3 side = Vector3::Cross(tangent, ToCamera(points[i].position)).normalized();
@@ -118,30 +147,95 @@ void RenderFrameBuilder::AddBand(std::vector<RenderFrame::StreamVertex>& stream,
 }
 
 RenderFrame& RenderFrameBuilder::Finish() {
-    // Nearest first, so that hidden surfaces fail the depth test before they are shaded.
-    Vector3 position = frame_.camera.position, forward = frame_.camera.forward;
-    for (RenderFrame::Batch& batch : frame_.opaque)
-        std::sort(batch.instances.begin(), batch.instances.end(),
-                  [&](const RenderFrame::Instance& a, const RenderFrame::Instance& b) {
-                      return Vector3::Dot(a.model.GetPosition() - position, forward) <
-                             Vector3::Dot(b.model.GetPosition() - position, forward);
-                  });
+    opaqueOrders_.resize(frame_.opaque.size());
+    for (std::size_t i = 0; i < frame_.opaque.size(); ++i) SortNearestFirst(frame_.opaque[i], opaqueOrders_[i]);
+    visibleParts_.Begin(frame_.opaque, meshes_);
+    shadowDiscs_.clear();
+    shadowShades_.clear();
+    ContactShadows::Add(frame_.opaque, meshes_, visibleParts_, shadowDiscs_, shadowShades_);
+    if (!shadowDiscs_.empty()) {
+        auto& discs = StreamFor(RenderFrame::StreamStyle::SoftDisc, RenderFrame::Blend::Alpha, true);
+        discs.insert(discs.end(), shadowDiscs_.begin(), shadowDiscs_.end());
+    }
+    if (!shadowShades_.empty()) {
+        auto& shades = StreamFor(RenderFrame::StreamStyle::Solid, RenderFrame::Blend::Alpha, true);
+        shades.insert(shades.end(), shadowShades_.begin(), shadowShades_.end());
+    }
+    for (RenderFrame::Batch& batch : frame_.opaque) {
+        bool hasParts = batch.mesh >= 0 && batch.mesh < meshes_.count() && !meshes_.Get(batch.mesh).parts.empty();
+        if (hasParts) {
+            visibleParts_.Find(frame_.camera, meshes_.Get(batch.mesh), batch.instances, batch.visibleParts);
+            DropUnseen(batch);
+        } else {
+            batch.visibleParts.clear();
+        }
+    }
+
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const PendingTransparent& a, const PendingTransparent& b) { return a.depth > b.depth; });
     for (const PendingTransparent& item : transparent_) {
         bool continues = !frame_.transparent.empty() && frame_.transparent.back().mesh == item.mesh &&
                          frame_.transparent.back().shading == item.shading &&
                          frame_.transparent.back().blend == item.blend;
-        if (!continues) frame_.transparent.push_back({item.mesh, item.shading, item.blend, {}});
-        frame_.transparent.back().instances.push_back(item.instance);
+        RenderFrame::Batch& batch = continues ? frame_.transparent.back()
+                                              : NextTransparentBatch(item.mesh, item.shading, item.blend);
+        batch.instances.push_back(item.instance);
     }
     return frame_;
+}
+
+// Nearest first, so that hidden surfaces fail the depth test before they are shaded. The
+// renderers come in the same order every frame, and a still scene keeps its order: last
+// frame's order is tried first and sorting happens only when it no longer holds.
+void RenderFrameBuilder::SortNearestFirst(RenderFrame::Batch& batch, Order& order) {
+    const std::size_t count = batch.instances.size();
+    depths_.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        depths_[i] = Vector3::Dot(batch.instances[i].model.GetPosition() - frame_.camera.position, frame_.camera.forward);
+    auto nearer = [this](std::uint32_t a, std::uint32_t b) { return depths_[a] < depths_[b]; };
+    if (order.indices.size() != count) {
+        order.indices.resize(count);
+        for (std::size_t i = 0; i < count; ++i) order.indices[i] = static_cast<std::uint32_t>(i);
+    }
+    if (!std::is_sorted(order.indices.begin(), order.indices.end(), nearer))
+        std::sort(order.indices.begin(), order.indices.end(), nearer);
+    sorted_.clear();
+    for (std::uint32_t index : order.indices) sorted_.push_back(batch.instances[index]);
+    batch.instances.swap(sorted_);
+}
+
+// Cubes with no part to draw leave the batch: a driver shades every vertex of a batch's range.
+void RenderFrameBuilder::DropUnseen(RenderFrame::Batch& batch) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < batch.instances.size(); ++i) {
+        if (batch.visibleParts[i] == 0) continue;
+        batch.instances[kept] = batch.instances[i];
+        batch.visibleParts[kept] = batch.visibleParts[i];
+        ++kept;
+    }
+    batch.instances.resize(kept);
+    batch.visibleParts.resize(kept);
+}
+
+RenderFrame::Batch& RenderFrameBuilder::NextTransparentBatch(int mesh, RenderFrame::Shading shading,
+                                                            RenderFrame::Blend blend) {
+    if (spareTransparent_.empty()) {
+        frame_.transparent.push_back({});
+    } else {
+        frame_.transparent.push_back(std::move(spareTransparent_.back()));
+        spareTransparent_.pop_back();
+    }
+    RenderFrame::Batch& batch = frame_.transparent.back();
+    batch.mesh = mesh;
+    batch.shading = shading;
+    batch.blend = blend;
+    return batch;
 }
 
 RenderFrame::Batch& RenderFrameBuilder::OpaqueBatch(int mesh, RenderFrame::Shading shading) {
     for (RenderFrame::Batch& batch : frame_.opaque)
         if (batch.mesh == mesh && batch.shading == shading) return batch;
-    frame_.opaque.push_back({mesh, shading, RenderFrame::Blend::Opaque, {}});
+    frame_.opaque.push_back({mesh, shading, RenderFrame::Blend::Opaque, {}, {}});
     return frame_.opaque.back();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/VisiblePartFinder.h"
 
 namespace jorvel {
 
@@ -10,9 +11,11 @@ class Material;
 class MeshLibrary;
 
 // Gathers draws into a RenderFrame: opaque instances of the same mesh and shading share one
-// batch, transparent ones are ordered back to front and share a batch while they run
-// consecutively, and whatever is brighter than the glow threshold gets a glow halo. Buffers
-// are kept between frames.
+// batch, ordered nearest first, with the parts of cubes that cannot be seen left out and
+// contact shadows under and beside them;
+// transparent ones are ordered back to front and share a batch while they run consecutively,
+// and whatever is brighter than the glow threshold gets a glow halo. Buffers are kept between
+// frames.
 class RenderFrameBuilder {
 public:
     // A halo reaches this far beyond the bounding sphere of what glows, in world units.
@@ -38,12 +41,23 @@ public:
     void Begin(const RenderFrame::View& view);
     void AddInstance(int mesh, RenderFrame::Shading shading, RenderFrame::Blend blend, const Matrix4x4& model,
                      Color color, Color emission);
-    // Appends triangles to the stream of that style and blend.
-    std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend);
+    // Draws the mesh's silhouette in `color` over whatever hides it (see RenderFrame::silhouettes).
+    void AddSilhouette(int mesh, const Matrix4x4& model, Color color);
+    // Appends triangles to the stream of that style and blend, drawn on surfaces (before what is
+    // transparent) or not.
+    std::vector<RenderFrame::StreamVertex>& StreamFor(RenderFrame::StreamStyle style, RenderFrame::Blend blend,
+                                                      bool onSurfaces = false);
     // A camera-facing square of half size `radius` around `centre`, uv spanning 0..1.
     void AddBillboard(std::vector<RenderFrame::StreamVertex>& stream, Vector3 centre, float radius, Color color);
+    // A band of `width` more on either side under a line, of the line's alpha times the colour's.
+    struct Outline {
+        float width;
+        Color color;
+    };
+
     // A band through the points facing the camera, dashed when `dashLength` is above 0.
-    void AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend);
+    void AddLine(const std::vector<LinePoint>& points, float dashLength, RenderFrame::Blend blend,
+                 Outline outline = {0.0f, Color()});
     // Orders the transparent draws; the frame is ready to render afterwards.
     RenderFrame& Finish();
 
@@ -58,7 +72,15 @@ private:
         RenderFrame::Instance instance;
     };
 
+    // The order of the batch's instances from the last frame, kept while it still holds.
+    struct Order {
+        std::vector<std::uint32_t> indices;
+    };
+
     RenderFrame::Batch& OpaqueBatch(int mesh, RenderFrame::Shading shading);
+    void SortNearestFirst(RenderFrame::Batch& batch, Order& order);
+    void DropUnseen(RenderFrame::Batch& batch);
+    RenderFrame::Batch& NextTransparentBatch(int mesh, RenderFrame::Shading shading, RenderFrame::Blend blend);
     void AddHalo(int mesh, const Matrix4x4& model, Color excess);
     Color Excess(Color color) const;
     Vector3 ToCamera(Vector3 point) const;
@@ -70,6 +92,17 @@ private:
     const MeshLibrary& meshes_;
     RenderFrame frame_;
     std::vector<PendingTransparent> transparent_;
+    std::vector<Order> opaqueOrders_;
+    std::vector<float> depths_;
+    std::vector<RenderFrame::Instance> sorted_;
+    // Batches of earlier frames, kept with their storage for the next transparent ones.
+    std::vector<RenderFrame::Batch> spareTransparent_;
+    VisiblePartFinder visibleParts_;
+    std::vector<LinePoint> glowingLine_;
+    std::vector<LinePoint> outlinedLine_;
+    std::vector<RenderFrame::StreamVertex> shadowDiscs_;
+    std::vector<RenderFrame::StreamVertex> shadowShades_;
+    std::vector<Vector3> bandSides_;
     Vector3 cameraRight_;
     Vector3 cameraUp_;
 };

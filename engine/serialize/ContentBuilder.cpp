@@ -140,12 +140,12 @@ void ContentBuilder::SetProperty(GameObject& object, const std::string& key, con
         else ContentReport::Error(file, path, "expected a string");
     } else if (key == "position" || key == "scale") {
         std::optional<Vector3> v = JsonValues::ToVector3(value);
-        if (!v) ContentReport::Error(file, path, "expected [x, y, z]");
+        if (!v) ContentReport::Error(file, path, "expected " + JsonValues::VectorExpectation(3));
         else if (key == "position") transform.SetLocalPosition(*v);
         else transform.SetLocalScale(*v);
     } else if (key == "rotation") {
         if (std::optional<Vector3> euler = JsonValues::ToVector3(value)) transform.SetLocalEulerAngles(*euler);
-        else ContentReport::Error(file, path, "expected Euler degrees [x, y, z]");
+        else ContentReport::Error(file, path, "expected Euler degrees " + JsonValues::VectorExpectation(3));
     } else if (key == "active") {
         if (value.is_boolean()) object.SetActive(value.get<bool>());
         else ContentReport::Error(file, path, "expected true or false");

@@ -84,7 +84,7 @@ void JsonFieldReader::Field(std::string_view name, int& value) {
 }
 
 void JsonFieldReader::Field(std::string_view name, float& value) {
-    Assign(name, value, JsonValues::ToFloat, "a number");
+    Assign(name, value, JsonValues::ToFloat, "a finite number");
 }
 
 void JsonFieldReader::Field(std::string_view name, std::string& value) {
@@ -94,19 +94,19 @@ void JsonFieldReader::Field(std::string_view name, std::string& value) {
 }
 
 void JsonFieldReader::Field(std::string_view name, Vector2& value) {
-    Assign(name, value, JsonValues::ToVector2, "[x, y]");
+    Assign(name, value, JsonValues::ToVector2, JsonValues::VectorExpectation(2));
 }
 
 void JsonFieldReader::Field(std::string_view name, Vector3& value) {
-    Assign(name, value, JsonValues::ToVector3, "[x, y, z]");
+    Assign(name, value, JsonValues::ToVector3, JsonValues::VectorExpectation(3));
 }
 
 void JsonFieldReader::Field(std::string_view name, Vector4& value) {
-    Assign(name, value, JsonValues::ToVector4, "[x, y, z, w]");
+    Assign(name, value, JsonValues::ToVector4, JsonValues::VectorExpectation(4));
 }
 
 void JsonFieldReader::Field(std::string_view name, Quaternion& value) {
-    Assign(name, value, JsonValues::ToQuaternion, "Euler degrees [x, y, z]");
+    Assign(name, value, JsonValues::ToQuaternion, "Euler degrees " + JsonValues::VectorExpectation(3));
 }
 
 void JsonFieldReader::Field(std::string_view name, Color& value) {

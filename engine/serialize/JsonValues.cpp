@@ -1,5 +1,6 @@
 #include "engine/serialize/JsonValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -11,14 +12,22 @@ namespace jorvel {
 
 namespace {
 
+// Vector components: finite and inside the world's extent.
 bool ReadFloats(const Json& json, float* out, std::size_t count) {
     if (!json.is_array() || json.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
         std::optional<float> value = JsonValues::ToFloat(json[i]);
-        if (!value) return false;
+        if (!value || std::abs(*value) > JsonValues::kWorldExtent) return false;
         out[i] = *value;
     }
     return true;
+}
+
+// A tangent may also be "Infinity" or "-Infinity": the curve steps there.
+std::optional<float> ToTangent(const Json& json) {
+    if (json == "Infinity") return std::numeric_limits<float>::infinity();
+    if (json == "-Infinity") return -std::numeric_limits<float>::infinity();
+    return JsonValues::ToFloat(json);
 }
 
 std::optional<int> HexDigit(char c) {
@@ -40,26 +49,38 @@ std::optional<Color> FromHex(const std::string& text) {
 }
 
 std::optional<Keyframe> ToKeyframe(const Json& json) {
+    if (!json.is_array() || (json.size() != 2 && json.size() != 4)) return std::nullopt;
     float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    if (!json.is_array() || (json.size() != 2 && json.size() != 4) || !ReadFloats(json, values, json.size()))
-        return std::nullopt;
+    if (!ReadFloats(Json{json[0], json[1]}, values, 2)) return std::nullopt;
+    for (std::size_t i = 2; i < json.size(); ++i) {
+        std::optional<float> tangent = ToTangent(json[i]);
+        if (!tangent) return std::nullopt;
+        values[i] = *tangent;
+    }
     return Keyframe{values[0], values[1], values[2], values[3]};
 }
 
 }  // namespace
 
+std::string JsonValues::VectorExpectation(int components) {
+    static const char* const forms[] = {"[x]", "[x, y]", "[x, y, z]", "[x, y, z, w]"};
+    return std::string(forms[std::clamp(components, 1, 4) - 1]) + ", each between -100000 and 100000";
+}
+
 std::optional<float> JsonValues::ToFloat(const Json& json) {
-    if (json.is_number()) return json.get<float>();
-    if (json.is_string()) {
-        const std::string& text = json.get_ref<const std::string&>();
-        if (text == "Infinity") return std::numeric_limits<float>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
-        if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-    }
-    return std::nullopt;
+    if (!json.is_number()) return std::nullopt;
+    const double value = json.get<double>();
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(value);
 }
 
 std::optional<int> JsonValues::ToInt(const Json& json) {
+    // Read as signed, 18446744073709551615 would pass for -1.
+    if (json.is_number_unsigned()) {
+        auto value = json.get<unsigned long long>();
+        if (value > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(value);
+    }
     if (json.is_number_integer()) {
         long long value = json.get<long long>();
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;

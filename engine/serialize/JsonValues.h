@@ -13,12 +13,18 @@
 
 namespace jorvel {
 
-// Values in the content format: numbers ("Infinity", "-Infinity" and "NaN" as strings), vectors
-// [x, y, z], rotations as Euler degrees, colours [r, g, b(, a)] or "#RRGGBB(AA)",
-// curves {"keys": [[time, value, inTangent, outTangent], ...]} and
+// Values in the content format: finite numbers, vectors [x, y, z] (each component within the world
+// extent), rotations as Euler degrees, colours [r, g, b(, a)] or "#RRGGBB(AA)",
+// curves {"keys": [[time, value, inTangent, outTangent], ...]} (a tangent may be "Infinity" or
+// "-Infinity", a step) and
 // gradients {"colors": [[r, g, b, time], ...], "alphas": [[alpha, time], ...], "mode": "Blend"}.
 class JsonValues {
 public:
+    // Farther than any level reaches, near enough that a float position keeps its hundredths.
+    static constexpr float kWorldExtent = 100000.0f;
+    // How reports describe a vector of n components.
+    static std::string VectorExpectation(int components);
+
     static std::optional<float> ToFloat(const Json& json);
     static std::optional<int> ToInt(const Json& json);
     static std::optional<Vector2> ToVector2(const Json& json);
@@ -31,7 +37,8 @@ public:
     static std::optional<AnimationCurve> ToCurve(const Json& json);
     static std::optional<Gradient> ToGradient(const Json& json);
 
-    // Floats keep their shortest exact decimal form ("0.1", not "0.10000000149011612").
+    // Floats keep their shortest exact decimal form ("0.1", not "0.10000000149011612"); dumps
+    // write non-finite values as "NaN", "Infinity" and "-Infinity".
     static Json FromFloat(float value);
     static Json FromVector(const float* components, int count);
     static Json FromVector2(Vector2 v);

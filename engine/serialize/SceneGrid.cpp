@@ -1,6 +1,7 @@
 #include "engine/serialize/SceneGrid.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -16,6 +17,8 @@ bool IsEmptyCell(char c) { return c == '.' || c == ' '; }
 
 std::string Quoted(char c) { return std::string("'") + c + "'"; }
 
+bool InsideWorld(float coordinate) { return std::abs(coordinate) <= JsonValues::kWorldExtent; }
+
 }  // namespace
 
 SceneGrid::SceneGrid(const Json& grid, const std::string& file, const std::string& path) : file_(file) {
@@ -29,7 +32,7 @@ SceneGrid::SceneGrid(const Json& grid, const std::string& file, const std::strin
         std::string at = JsonPath::Key(path, key);
         if (key == "origin") {
             if (auto origin = JsonValues::ToVector3(value)) origin_ = *origin;
-            else ContentReport::Error(file_, at, "expected [x, y, z]");
+            else ContentReport::Error(file_, at, "expected " + JsonValues::VectorExpectation(3));
         } else if (key == "legend") {
             ReadLegend(value, at);
         } else if (key == "layers") {
@@ -95,8 +98,12 @@ void SceneGrid::ReadLayers(const Json& layers, const std::string& path) {
         std::string at = JsonPath::Key(path, key);
         float height = 0.0f;
         auto parsed = std::from_chars(key.data(), key.data() + key.size(), height);
-        if (key.empty() || parsed.ec != std::errc() || parsed.ptr != key.data() + key.size()) {
+        if (key.empty() || parsed.ec != std::errc() || parsed.ptr != key.data() + key.size() || !std::isfinite(height)) {
             ContentReport::Error(file_, at, "a layer key is a height such as \"0\" or \"-2\"");
+            continue;
+        }
+        if (!InsideWorld(origin_.y + height)) {
+            ContentReport::Error(file_, at, "the layer lies beyond the world's extent");
             continue;
         }
         if (!rows.is_array()) {
@@ -111,6 +118,10 @@ void SceneGrid::ReadLayers(const Json& layers, const std::string& path) {
             }
             const std::string& row = rows[r].get_ref<const std::string&>();
             float z = static_cast<float>(rows.size() - 1 - r);
+            if (!InsideWorld(origin_.z + z) || !InsideWorld(origin_.x + static_cast<float>(row.size()))) {
+                ContentReport::Error(file_, rowPath, "the row reaches beyond the world's extent");
+                continue;
+            }
             std::set<char> unknown;
             for (std::size_t x = 0; x < row.size(); ++x) {
                 char c = row[x];

@@ -10,6 +10,9 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/Activity.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/Time.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/ui/Text.h"
@@ -25,12 +28,17 @@ JORVEL_REGISTER_COMPONENT(LevelBlock)
 
 namespace {
 
+const bool busyRegistered = Activity::RegisterBusyCheck(
+    [] { return AnyObjectOfType<LevelBlock>([](const LevelBlock& block) { return block.IsSelecting(); }); });
+
 void ShowEach(const std::vector<Ref<GameObject>>& objects, bool active) {
     for (const Ref<GameObject>& object : objects)
         if (object) object->SetActive(active);
 }
 
 }  // namespace
+
+bool LevelBlock::IsSelecting() const { return Time::time() < selectAt_; }
 
 const LevelData* LevelBlock::LevelToLoad() const {
     const LevelManager* levels = LevelManager::Instance();
@@ -120,6 +128,7 @@ void LevelBlock::OnCollision(GameObject& collider, Vector3 collisionDirection,
     BlockBase::OnCollision(collider, collisionDirection, playerEvent);
     if (!collider.GetComponent<Player>()) return;
     if (_onSelectSound && _audioSource) _audioSource->PlayOneShot(_onSelectSound, 0.5f);
+    selectAt_ = Time::time() + SelectDelaySeconds;
     StartRoutine(OnSelectDelayed());
 }
 

@@ -51,6 +51,8 @@ class LevelBlock final : public BlockBase {
     void ChangeTextScale();
     Routine PlayCheckboxAnimation();
     Routine OnSelectDelayed();
+    // Between a player's landing and the selection it makes.
+    bool IsSelecting() const;
 
     void Visit(FieldVisitor& visitor) override;
 
@@ -77,6 +79,9 @@ class LevelBlock final : public BlockBase {
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    float selectAt_ = -1.0f;
 };
 
 }  // namespace jorvel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/blocks/LevelType.h"
 #include "game/core/BlockBase.h"
 
 namespace jorvel {
@@ -21,8 +22,6 @@ class Text;
 // camera comes to look, the lock charges and shows itself open; the next hit opens it for good.
 class LevelLockBlock final : public BlockBase {
     JORVEL_COMPONENT(LevelLockBlock)
-
-    enum class LevelType { Normal = 0, Challenge = 1 };
 
     static constexpr float LookExtraDelay = 1.5f;
     static constexpr float ChargeSeconds = 1.4f;

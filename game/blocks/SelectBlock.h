@@ -15,8 +15,13 @@ class SelectBlock final : public BlockBase {
     void OnCollision(GameObject& collider, Vector3 collisionDirection,
                      const std::shared_ptr<PlayerEvent>& playerEvent) override;
     Routine OnSelectDelayed();
+    // Between a player's landing and the selection it makes.
+    bool IsSelecting() const;
 
     Event<> OnSelect;
+
+private:
+    float selectAt_ = -1.0f;
 };
 
 }  // namespace jorvel

@@ -131,8 +131,10 @@ void CameraMovement::ApplyZoomFromSpeed() {
 }
 
 void CameraMovement::ApplyRotationFromSpeed() {
-    SetVerticalRotation(CurrentPitch() + _verticalRotationSpeed * Time::deltaTime());
-    SetHorizontalRotation(CurrentYaw() - _horizontalRotationSpeed * Time::deltaTime());
+    // At rest the pose stays as it is; rewriting it would only mark the rig moved every frame.
+    if (_verticalRotationSpeed != 0.0f) SetVerticalRotation(CurrentPitch() + _verticalRotationSpeed * Time::deltaTime());
+    if (_horizontalRotationSpeed != 0.0f)
+        SetHorizontalRotation(CurrentYaw() - _horizontalRotationSpeed * Time::deltaTime());
 }
 
 void CameraMovement::SetTargetRotationSpeed(Vector2 rotationSpeed) {

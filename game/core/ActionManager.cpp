@@ -11,6 +11,8 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/core/FieldAdapters.h"
+#include "game/core/Moveable.h"
+#include "game/core/MovementLock.h"
 #include "game/core/PlayerEvent.h"
 #include "game/input/TouchInputManager.h"
 
@@ -82,6 +84,20 @@ void ActionManager::AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd) {
 }
 
 void ActionManager::PerformUndo() {
+    if (GlitchHoldsAPlayer()) return;
+    UndoNewestTurn();
+}
+
+void ActionManager::PerformUndoOfTurn(const std::shared_ptr<PlayerEvent>& turn) {
+    if (turn && !PlayerEvents.empty() && PlayerEvents.back() == turn) UndoNewestTurn();
+}
+
+bool ActionManager::GlitchHoldsAPlayer() {
+    return AnyObjectOfType<Moveable>(
+        [](const Moveable& mover) { return MovementLock::IsSet(mover._movementLocks, GlitchLockId); });
+}
+
+void ActionManager::UndoNewestTurn() {
     if (PlayerEvents.empty()) return;
     PlayUndoEffects();
     OnGoingToPerformUndo.Invoke();

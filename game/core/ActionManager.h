@@ -27,7 +27,11 @@ class ActionManager final : public Component {
     static inline Event<> OnGoingToPerformUndo;
 
     static void AddPlayerEvent(std::shared_ptr<PlayerEvent> eventToAdd);
+    // Refused while a glitch holds a player: its throw-back owns the next undo.
     void PerformUndo();
+    // Takes back this turn only while it is still the newest one.
+    void PerformUndoOfTurn(const std::shared_ptr<PlayerEvent>& turn);
+    static bool GlitchHoldsAPlayer();
     // The history never spans scenes: emptied when a scene change is announced.
     void CleanupForNextScene(const std::string& sceneName, SceneTransitionManager::TransitionEvent transitionEvent);
 
@@ -46,6 +50,7 @@ protected:
 
 private:
     void PlayUndoEffects();
+    void UndoNewestTurn();
 
     static inline Ref<ActionManager> instance_;
     static const bool resetRegistered_;

@@ -145,7 +145,8 @@ void Moveable::EndRecoilIfPlaying() {
 bool Moveable::MoveBlockArrangementToBlocks(Vector3 sizeOfSelf, const LandableBlocksFinderResult* landablesResult,
                                             const std::shared_ptr<PlayerEvent>& playerEvent,
                                             bool playRecoilWhenAlreadyIsAtTarget) {
-    if (!landablesResult) return false;
+    // A moving body takes no new move; judged from mid-path it would bump and recoil from there.
+    if (!landablesResult || _isCurrentlyMoving) return false;
     const auto landables = landablesResult->GetAllLandableBlocksFound();
     if (landables.empty()) return false;
     EndRecoilIfPlaying();
@@ -165,6 +166,7 @@ bool Moveable::MoveBlockArrangementToBlocks(Vector3 sizeOfSelf, const LandableBl
 
 bool Moveable::MoveToBlock(Vector3 sizeOfSelf, BlockBase& blockToLandOn,
                            const std::shared_ptr<PlayerEvent>& playerEvent, bool playRecoilWhenAlreadyIsAtTarget) {
+    if (_isCurrentlyMoving) return false;
     EndRecoilIfPlaying();
     blockToLandOn.StopRecoilAnimationFromOtherBlock();
     const Vector3 travel = blockToLandOn.transform().position() - transform().position();

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
+#include "game/blocks/GlitchConsumer.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/FieldAdapters.h"
 #include "game/core/LevelSettings.h"
@@ -132,6 +133,7 @@ void Player::RescaleTouchCollider() {
 }
 
 void Player::Visit(FieldVisitor& visitor) {
+    visitor.Field("GlitchConsumer", GlitchConsumer);
     visitor.Field("_directionIndicator", _directionIndicator);
     visitor.Field("_movementManager", _movementManager);
     visitor.Field("_undoTutorialUI", _undoTutorialUI);

@@ -11,6 +11,7 @@ namespace jorvel {
 
 class AudioSource;
 class BlockDestroyer;
+class GlitchConsumer;
 class LevelSettings;
 class Material;
 class ParticleSystem;
@@ -41,6 +42,8 @@ class Player final : public Component {
 
     void Visit(FieldVisitor& visitor) override;
 
+    // Swallows the corruption blocks this player lands against.
+    Ref<jorvel::GlitchConsumer> GlitchConsumer;
     Ref<PlayerDirectionIndicator> _directionIndicator;
     Ref<jorvel::PlayerMovementManager> _movementManager;
     Ref<TutorialUI> _undoTutorialUI;

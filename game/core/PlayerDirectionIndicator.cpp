@@ -54,6 +54,7 @@ void PlayerDirectionIndicator::Hide() {
     _isActive = false;
     SetLineVisible(false);
     SetSignalVisible(false);
+    SetCrossVisible(false);
 }
 
 void PlayerDirectionIndicator::Start() {
@@ -67,6 +68,7 @@ void PlayerDirectionIndicator::Start() {
     }
     SetLineVisible(true);
     SetSignalVisible(true);
+    SetCrossVisible(false);
     _audioSource = GetComponent<AudioSource>();
     ColorLine(true);
     if (_playerMovementManager)
@@ -102,20 +104,27 @@ void PlayerDirectionIndicator::PointAt(Vector3 direction) {
         if (Vector3::Distance(start, struck->HitPoint) < kTouchingDistance) {
             SetLineVisible(false);
             SetSignalVisible(false);
+            SetCrossVisible(false);
             return;
         }
         const bool landable = struck->TargetBlock->IsLandable();
         SetLineVisible(_isActive);
         SetSignalVisible(landable && _isActive);
-        if (_signalEffectObject)
-            _signalEffectObject->transform().SetPositionAndRotation(struck->HitPoint - direction * kSignalOffset,
-                                                                    Quaternion::LookRotation(direction, Vector3::up()));
+        SetCrossVisible(!landable && _isActive);
+        if (_signalEffectObject) PlaceOnStruckFace(*_signalEffectObject, struck->HitPoint, direction);
+        if (_crossSignal) PlaceOnStruckFace(*_crossSignal, struck->HitPoint, direction);
         DrawLine(start, struck->HitPoint, direction, landable);
         return;
     }
     SetSignalVisible(false);
+    SetCrossVisible(false);
     SetLineVisible(_isActive);
     DrawLine(start, start + direction * kOpenLineLength, direction, PotentialLandableWillLand());
+}
+
+void PlayerDirectionIndicator::PlaceOnStruckFace(LineRenderer& signal, Vector3 hitPoint, Vector3 direction) {
+    signal.transform().SetPositionAndRotation(hitPoint - direction * kSignalOffset,
+                                              Quaternion::LookRotation(direction, Vector3::up()));
 }
 
 bool PlayerDirectionIndicator::PotentialLandableWillLand() const {
@@ -136,7 +145,7 @@ void PlayerDirectionIndicator::DrawLine(Vector3 start, Vector3 end, Vector3 dire
 }
 
 void PlayerDirectionIndicator::ColorLine(bool landable) {
-    if (_dottedLineMaterial) _dottedLineMaterial->SetColor("_EmissionColor", landable ? LandableColor : NotLandableColor);
+    if (_dottedLineMaterial) _dottedLineMaterial->SetColor("_Color", landable ? LandableColor : NotLandableColor);
 }
 
 void PlayerDirectionIndicator::SetLineVisible(bool visible) {
@@ -145,6 +154,10 @@ void PlayerDirectionIndicator::SetLineVisible(bool visible) {
 
 void PlayerDirectionIndicator::SetSignalVisible(bool visible) {
     if (_signalEffectObject && _signalEffectObject->enabled() != visible) _signalEffectObject->SetEnabled(visible);
+}
+
+void PlayerDirectionIndicator::SetCrossVisible(bool visible) {
+    if (_crossSignal && _crossSignal->gameObject().activeSelf() != visible) _crossSignal->gameObject().SetActive(visible);
 }
 
 void PlayerDirectionIndicator::PlayDirectionSound() {
@@ -157,6 +170,7 @@ void PlayerDirectionIndicator::PlayDirectionSound() {
 void PlayerDirectionIndicator::Visit(FieldVisitor& visitor) {
     visitor.Field("_dottedLine", _dottedLine);
     visitor.Field("_signalEffectObject", _signalEffectObject);
+    visitor.Field("_crossSignal", _crossSignal);
     visitor.Field("_playerMovementManager", _playerMovementManager);
     visitor.Field("_startMargin", _startMargin);
     visitor.Field("_endMargin", _endMargin);

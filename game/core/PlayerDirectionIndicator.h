@@ -18,13 +18,15 @@ class PlayerMovementManager;
 class SceneTransitionManager;
 
 // Shows where the player would go: a dotted line from its face to the block it would hit, green
-// when that block can be landed on and red when not, a signal on the struck face, and a short
-// sound whenever the direction changes.
+// when that block can be landed on and red when not, on the struck face a square when it can
+// and a cross when it cannot, and a short sound whenever the direction changes. The green is a
+// bluish one and the red an orange one, lighter and darker, so that players who confuse red and
+// green still tell them apart; the shapes say it without colour.
 class PlayerDirectionIndicator final : public Component {
     JORVEL_COMPONENT(PlayerDirectionIndicator)
 
-    static constexpr Color LandableColor{0.1f, 1.8f, 0.1f, 2.0f};
-    static constexpr Color NotLandableColor{1.8f, 0.1f, 0.1f, 2.0f};
+    static constexpr Color LandableColor{0.1f, 0.85f, 0.6f, 1.0f};
+    static constexpr Color NotLandableColor{0.9f, 0.3f, 0.05f, 1.0f};
 
     // A world direction; the first one is set silently.
     void SetDirection(Vector3 direction);
@@ -38,6 +40,8 @@ class PlayerDirectionIndicator final : public Component {
 
     Ref<LineRenderer> _dottedLine;
     Ref<LineRenderer> _signalEffectObject;
+    // Its children draw the rest of the cross.
+    Ref<LineRenderer> _crossSignal;
     Ref<jorvel::PlayerMovementManager> _playerMovementManager;
     float _startMargin = 0.2f;
     float _endMargin = 0.2f;
@@ -60,6 +64,8 @@ private:
     bool PotentialLandableWillLand() const;
     void SetLineVisible(bool visible);
     void SetSignalVisible(bool visible);
+    void SetCrossVisible(bool visible);
+    void PlaceOnStruckFace(LineRenderer& signal, Vector3 hitPoint, Vector3 direction);
     void PlayDirectionSound();
     Vector3 ShakeOffset(Vector3 direction) const;
 

@@ -10,6 +10,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "game/core/Moveable.h"
+#include "game/core/MovementLock.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/input/TouchInputManager.h"
@@ -43,7 +44,9 @@ void PlayerSwitchManager::FocusNextPlayer() {
     if (_playersInCurrentScene.empty()) return;
     if (const Player* focused = CurrentFocusedPlayer())
         if (const PlayerMovementManager* movement = focused->MovementManager())
-            if (const Moveable* mover = movement->Moveable(); mover && mover->IsCurrentlyMoving()) return;
+            if (const Moveable* mover = movement->Moveable();
+                mover && (mover->IsCurrentlyMoving() || MovementLock::IsSet(mover->_movementLocks, GlitchLockId)))
+                return;
     const int next = _indexOfActivePlayer + 1 < static_cast<int>(_playersInCurrentScene.size()) ? _indexOfActivePlayer + 1 : 0;
     FocusPlayer(next, true);
 }

@@ -22,7 +22,7 @@ class PlayerSwitchManager final : public Component {
     void FocusPlayer(int indexToActivate, bool playEffects);
     // With effects; a player not in the list is ignored.
     void FocusPlayer(Player& player);
-    // Refused while the focused player is in flight.
+    // Refused while the focused player is in flight or thrown back by a glitch.
     void FocusNextPlayer();
     void FocusDefaultPlayer() { FocusPlayer(0, false); }
     void LookForAllPlayersInCurrentScene();

@@ -1,5 +1,7 @@
 #include "game/core/RecoilMovement.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
@@ -32,6 +34,12 @@ void RecoilMovement::Start() {
 
 void RecoilMovement::StartRecoil(Vector3 recoilDirection, const std::vector<GameObject*>& objectsToRecoilWith) {
     if (!_enabled) return;
+    // A body still sliding would get its mid-path position for its rest and be put back there.
+    const auto moving = [](const GameObject* object) {
+        const Moveable* moveable = object ? object->GetComponent<Moveable>() : nullptr;
+        return moveable && moveable->IsCurrentlyMoving();
+    };
+    if (moving(&gameObject()) || std::any_of(objectsToRecoilWith.begin(), objectsToRecoilWith.end(), moving)) return;
     // A restart must release what the running recoil holds, or its objects stay locked and displaced.
     EndRecoil();
     std::vector<GameObject*> participants;

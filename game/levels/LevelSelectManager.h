@@ -13,13 +13,14 @@ class LevelSelectManager final : public Component {
 
     int NumberOfCompletedLevels = 0;
 
-    // Completions of levels that have no block in this hub: nothing here would ever play them, and
-    // an unplayed head holds up every event behind it.
-    static void DropUnclaimedEvents();
-
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // Completions of levels that have no block in this hub: nothing here would ever play them, and
+    // an unplayed head holds up every event behind it.
+    static void DropUnclaimedEvents();
 };
 
 }  // namespace jorvel

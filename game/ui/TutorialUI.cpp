@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/FindObjects.h"
+#include "game/levels/LevelManager.h"
 #include "game/ui/WorldUIFadeToggle.h"
 
 namespace jorvel {
@@ -43,7 +44,10 @@ void TutorialUI::MarkAsComplete() {
 
 void TutorialUI::Start() {
     if (!_playerInput) _playerInput = FindObjectOfType<PlayerInput>();
+    if (!_levelManager) _levelManager = FindObjectOfType<LevelManager>();
     if (_touchCanvasGroup) _touchCanvasGroup->alpha = 0.0f;
+    if (_levelManager)
+        levelGoingToLoad_ = _levelManager->OnGoingToLoadNextLevel.Connect([this] { OnLevelIsGoingToLoad(); });
     if (_playerInput && _playerInput->currentControlScheme().empty()) {
         const DeviceType device = Application::deviceType();
         Log::Info("Device type: " + std::string(Application::DeviceTypeName(device)));
@@ -87,6 +91,7 @@ void TutorialUI::Visit(FieldVisitor& visitor) {
     visitor.Field("_shouldAlwaysHideWorldUIOnTouch", _shouldAlwaysHideWorldUIOnTouch);
     visitor.Field("_playerInput", _playerInput);
     visitor.Field("_lastDevice", _lastDevice);
+    visitor.Field("_levelManager", _levelManager);
     visitor.Field("_completed", _completed);
 }
 

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/TutorialUIActiveDeviceSetting.h"
 
 namespace jorvel {
 
 class CanvasGroup;
+class LevelManager;
 class PlayerInput;
 class RectTransform;
 class WorldUIFadeToggle;
@@ -38,6 +40,7 @@ class TutorialUI final : public Component {
     bool _shouldAlwaysHideWorldUIOnTouch = false;
     Ref<PlayerInput> _playerInput;
     std::string _lastDevice;
+    Ref<LevelManager> _levelManager;
     bool _completed = false;
 
 protected:
@@ -51,6 +54,7 @@ private:
     void FadeTouchOverlay(float alpha, float duration);
 
     Tween touchFade_;
+    ScopedConnection levelGoingToLoad_;
 };
 
 }  // namespace jorvel

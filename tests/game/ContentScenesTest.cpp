@@ -47,6 +47,16 @@ public:
         Press("Move");
         Settle();
     }
+    // The first level's walkthrough holds the cube until the camera has been turned and zoomed and a
+    // direction chosen.
+    void PassWalkthrough() {
+        InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
+        engine.Advance(0.6);
+        InputSystem::Instance().SimulateAction("CameraZoom", {0.01f, 0.0f});
+        engine.Advance(2.1);
+        Press("Left");
+        engine.Advance(0.7);
+    }
     static Vector3 At(const char* object) { return GameObject::Find(object)->transform().position(); }
 
     static constexpr double kFrame = 1.0 / 60.0;
@@ -75,6 +85,7 @@ TEST(ContentScenes, EveryShowcaseLoadsCleanAndHasItsLevelSystems) {
 
 TEST(ContentScenes, MovementShowcaseSlidesAgainstFacesIntoSoftBlocksAndUndoesInOrder) {
     ContentScene scene("MovementShowcase");
+    scene.PassWalkthrough();
     const std::pair<const char*, Vector3> slides[] = {
         {"Right", {4, 0, 0}}, {"Forward", {4, 0, 4}}, {"Left", {1, 0, 4}}, {"Back", {1, 0, 1}}};
     std::vector<Vector3> path{{0, 0, 0}};
@@ -123,6 +134,7 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     GameObject* tagged = GameObject::FindWithTag("PrimaryGlobalVolume");
     ASSERT_NE(tagged, nullptr);
     const PostProcessVolume& volume = *tagged->GetComponent<PostProcessVolume>();
+    scene.PassWalkthrough();
     scene.Slide("Right");
     EXPECT_EQ(volume.lensDistortion.intensity, 0.0f);
     scene.Press("Undo");
@@ -132,6 +144,19 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     scene.engine.Advance(0.6);
     EXPECT_EQ(volume.lensDistortion.intensity, 0.0f);
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
+}
+
+// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
+// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
+// matrices) would refresh each frame.
+TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
+    ContentScene scene("BreakAndPush");
+    ASSERT_TRUE(scene.loaded);
+    scene.Slide("Right");
+    for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
+    unsigned long long before = Transform::GlobalVersion();
+    for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
+    EXPECT_EQ(Transform::GlobalVersion(), before);
 }
 
 }  // namespace

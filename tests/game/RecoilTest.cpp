@@ -29,6 +29,28 @@ TEST(Recoil, WithoutRecoilSelfOnlyTheOthersBounceButTheBlockIsLocked) {
     EXPECT_TRUE(other.IsLandable());
 }
 
+// A recoil takes each body's position for its rest: one still sliding would be put back mid-path.
+TEST(Recoil, NoneStartsWhileItsBlockOrTheOtherBodyIsSliding) {
+    for (bool blockSlides : {true, false}) {
+        SCOPED_TRACE(blockSlides ? "the block slides" : "the other body slides");
+        TestLevel level;
+        PlayerMovementManager& player = level.AddPlayer({-1, 0, 0});
+        BlockBase& block = level.AddBlock({0, 0, 0}, "Block");
+        Moveable& blockMover = block.gameObject().AddComponent<Moveable>();
+        blockMover._speed = TestLevel::kSpeed;
+        block.GetComponent<RecoilMovement>()->_recoilSelf = true;
+        level.Begin();
+        Moveable& sliding = blockSlides ? blockMover : TestLevel::MoverOf(player);
+        const Vector3 slideTo = PositionOf(sliding) + Vector3(0, 0, 3);
+        sliding.ForceMovement(slideTo, 1.0f, nullptr);
+        level.Step();
+        block.PlayRecoiled(Vector3::right(), &player.gameObject());
+        EXPECT_FALSE(block.IsPlayingRecoilAnimation());
+        level.Settle();
+        EXPECT_EQ(PositionOf(sliding), slideTo);
+    }
+}
+
 TEST(Recoil, ARestartedRecoilReleasesWhatItHeldBefore) {
     TestLevel level;
     BlockBase& block = level.AddBlock({0, 0, 0}, "Block");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/camera/Perspective.h"
 #include "game/core/MoveActionData.h"
 #include "game/core/PlayerEvent.h"
 #include "tests/game/CountingBlock.h"
@@ -115,6 +116,47 @@ TEST(Undo, ASecondManagerRemovesItselfAndTheFirstKeepsTheHistory) {
     EXPECT_EQ(GameObject::Find("SecondSystems"), nullptr);
     a.level.Move(a.player, Vector3::right());
     EXPECT_EQ(ActionManager::PlayerEvents.size(), 1u);
+}
+
+// A move pressed while the body still slides must neither bump nor leave a recoil that puts the
+// body back where it was mid-slide once it ends.
+TEST(Undo, AMovePressedMidSlideInTheFlatViewLeavesTheSlideBackAlone) {
+    TestLevel level;
+    PlayerMovementManager& player = level.AddPlayer({0, 0, 0});
+    level.AddBlock({0, 0, 5}, "Far");
+    // Beside the path back: in the flat view the player looks already against it.
+    CountingBlock& beside = level.AddBlock<CountingBlock>({1, 0, 2}, "Beside");
+    level.Begin();
+    level.Move(player, Vector3::forward());
+    level.Settle();
+    ASSERT_EQ(PositionOf(player), Vector3(0, 0, 4));
+    Perspective::Change(Perspective::Mode::TwoDimensional);
+    level.Undo();
+    while (PositionOf(player).z > 2.3f) level.Step();
+    ASSERT_TRUE(TestLevel::MoverOf(player).IsCurrentlyMoving());
+    level.Move(player, Vector3::right());
+    EXPECT_FALSE(beside.IsPlayingRecoilAnimation());
+    level.Settle();
+    EXPECT_EQ(PositionOf(player), Vector3(0, 0, 0));
+    EXPECT_TRUE(ActionManager::PlayerEvents.empty());
+}
+
+TEST(Undo, AMovePressedJustBeforeArrivingNeitherBumpsNorRecoils) {
+    TestLevel level;
+    PlayerMovementManager& player = level.AddPlayer({0, 0, 0});
+    CountingBlock& wall = level.AddBlock<CountingBlock>({5, 0, 0}, "Wall");
+    level.Begin();
+    level.Move(player, Vector3::right());
+    // Within a hair of its end, still moving.
+    player.transform().SetPosition({3.995f, 0, 0});
+    level.Move(player, Vector3::right());
+    EXPECT_FALSE(wall.IsPlayingRecoilAnimation());
+    level.Settle();
+    EXPECT_EQ(PositionOf(player), Vector3(4, 0, 0));
+    EXPECT_EQ(ActionManager::PlayerEvents.size(), 1u);
+    level.Undo();
+    level.Settle();
+    EXPECT_EQ(PositionOf(player), Vector3(0, 0, 0));
 }
 
 }  // namespace

@@ -19,3 +19,20 @@ execute_process(COMMAND ${JORVEL} --headless --content-dir ${FIXTURES} --scene R
 expect_equal("${result}" 0 "exit status of the standard input script")
 dump_get(frame "${out}" frame)
 expect_equal("${frame}" 4 "frames after 'frames 3'")
+
+# Times beyond an hour of simulation are refused at once instead of running for ever.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/runner-data/unbounded.txt
+  "step 1e300\nframes 9223372036854775807\nsettle 1e9\nhold Forward 1 1e300\nframes 3600001\nstep 0.5\ndump Goal\n")
+run_headless(${JORVEL} unbounded --scene RunnerGrid --script ${CMAKE_CURRENT_BINARY_DIR}/runner-data/unbounded.txt)
+expect_equal("${unbounded_RESULT}" 1 "exit status of the unbounded times")
+expect_once("${unbounded_STDERR}" "[error] script line 1: usage: step SECONDS (a number of seconds from 0 to 3600)")
+expect_once("${unbounded_STDERR}" "[error] script line 2: usage: frames N (a whole number from 0 to 3600000)")
+expect_once("${unbounded_STDERR}" "[error] script line 3: usage: settle [MAX_SECONDS] (from 0 to 3600)")
+expect_once("${unbounded_STDERR}" "[error] script line 4: hold needs a duration from 0 to 3600 seconds")
+expect_once("${unbounded_STDERR}" "[error] script line 5: usage: frames N")
+dump_get(frame "${unbounded_STDOUT}" frame)
+expect_equal("${frame}" 31 "only the first frame and the bounded step ran")
+
+run_headless(${JORVEL} fps --scene RunnerGrid --fps 1e300)
+expect_equal("${fps_RESULT}" 2 "exit status for an unbounded frame rate")
+expect_contains("${fps_STDERR}" "invalid value for --fps: '1e300' (frames per second from 1 to 1000)")

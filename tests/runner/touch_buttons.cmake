@@ -1,5 +1,5 @@
 # The touch buttons of the level systems: hidden until a finger is used, then SWITCH passes the
-# focus on and 2D / 3D turns the view flat; MENU moves nothing.
+# focus on and 2D / 3D turns the view flat; MENU goes back to the main menu.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 
 run_headless(${JORVEL} run --scene TwoPlayers --script ${FIXTURES}/scripts/touch_buttons.txt)
@@ -23,7 +23,5 @@ dump_get(orthographic "${start}" objects 3 components Camera orthographic)
 expect_equal("${orthographic}" OFF "the view at the start")
 dump_get(orthographic "${flat}" objects 0 components Camera orthographic)
 expect_equal("${orthographic}" ON "the view after 2D / 3D")
-expect_focus("${menu}" OFF ON "after MENU")
-dump_get(position "${menu}" objects 0 position)
-string(REGEX REPLACE "[ \n]" "" position "${position}")
-expect_equal("${position}" "[0.0,0.0,0.0]" "PlayerA after MENU")
+dump_get(scene "${menu}" scene)
+expect_equal("${scene}" MainMenu "the scene after MENU")

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <bit>
 #include <cstddef>
 
 namespace jorvel {
@@ -18,6 +19,7 @@ GlMesh::GlMesh(const Mesh& mesh) : mesh_(mesh) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(1, &partIndexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glEnableVertexAttribArray(0);
@@ -33,6 +35,7 @@ GlMesh::~GlMesh() {
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &partIndexBuffer_);
 }
 
 void GlMesh::Reserve(int copies) {
@@ -54,6 +57,7 @@ void GlMesh::Reserve(int copies) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::Vertex)), vertices.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
 }
@@ -61,7 +65,31 @@ void GlMesh::Reserve(int copies) {
 void GlMesh::Draw(int copies) {
     Reserve(copies);
     glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glDrawElements(GL_TRIANGLES, copies * static_cast<GLsizei>(mesh_.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+long long GlMesh::DrawParts(const std::vector<std::uint32_t>& masks) {
+    Reserve(static_cast<int>(masks.size()));
+    partIndices_.clear();
+    const auto vertices = static_cast<std::uint32_t>(mesh_.vertices.size());
+    for (std::size_t copy = 0; copy < masks.size(); ++copy) {
+        const std::uint32_t first = static_cast<std::uint32_t>(copy) * vertices;
+        for (std::uint32_t mask = masks[copy]; mask != 0; mask &= mask - 1) {
+            const Mesh::Part& part = mesh_.parts[static_cast<std::size_t>(std::countr_zero(mask))];
+            for (std::uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
+                partIndices_.push_back(first + mesh_.indices[i]);
+        }
+    }
+    if (partIndices_.empty()) return 0;
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, partIndexBuffer_);
+    auto bytes = static_cast<GLsizeiptr>(partIndices_.size() * sizeof(std::uint32_t));
+    // Orphan the old storage so the driver need not wait for last frame's draws.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, partIndices_.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(partIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    return static_cast<long long>(partIndices_.size() / 3);
 }
 
 }  // namespace jorvel

@@ -19,6 +19,8 @@ public:
 
     // Draws `copies` copies; the program reads instance data from its first instance on.
     void Draw(int copies);
+    // Draws one copy per mask with the mesh's parts its mask has set; returns the triangles.
+    long long DrawParts(const std::vector<std::uint32_t>& masks);
 
     int vertexCount() const { return static_cast<int>(mesh_.vertices.size()); }
     bool cullBackFaces() const { return mesh_.cullBackFaces; }
@@ -31,6 +33,9 @@ private:
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
     unsigned int indexBuffer_ = 0;
+    // The indices of the parts drawn, built every frame.
+    unsigned int partIndexBuffer_ = 0;
+    std::vector<std::uint32_t> partIndices_;
     int capacity_ = 0;
 };
 

@@ -70,22 +70,16 @@ void GlProgram::Use() const { glUseProgram(id_); }
 
 int GlProgram::Location(const char* uniform) const { return glGetUniformLocation(id_, uniform); }
 
-void GlProgram::Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
+void GlProgram::Set(int location, int value) { glUniform1i(location, value); }
 
-void GlProgram::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+void GlProgram::Set(int location, float value) { glUniform1f(location, value); }
 
-void GlProgram::Set(const char* uniform, Vector2 value) const { glUniform2f(Location(uniform), value.x, value.y); }
+void GlProgram::Set(int location, Vector2 value) { glUniform2f(location, value.x, value.y); }
 
-void GlProgram::Set(const char* uniform, Vector3 value) const {
-    glUniform3f(Location(uniform), value.x, value.y, value.z);
-}
+void GlProgram::Set(int location, Vector3 value) { glUniform3f(location, value.x, value.y, value.z); }
 
-void GlProgram::Set(const char* uniform, Color value) const {
-    glUniform3f(Location(uniform), value.r, value.g, value.b);
-}
+void GlProgram::Set(int location, Color value) { glUniform3f(location, value.r, value.g, value.b); }
 
-void GlProgram::Set(const char* uniform, const Matrix4x4& value) const {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, value.m);
-}
+void GlProgram::Set(int location, const Matrix4x4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, value.m); }
 
 }  // namespace jorvel

@@ -8,8 +8,9 @@
 
 namespace jorvel {
 
-// A linked vertex and fragment shader. Uniforms are set by name on the program in use; the
-// uniform block "Frame", when a shader declares it, reads from binding point frameBinding.
+// A linked vertex and fragment shader. Uniforms are set on the program in use through the
+// locations Location gives, looked up once rather than by name per draw; the uniform block
+// "Frame", when a shader declares it, reads from binding point frameBinding.
 class GlProgram {
 public:
     static constexpr unsigned int frameBinding = 0;
@@ -23,17 +24,17 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const;
-    void Set(const char* uniform, int value) const;
-    void Set(const char* uniform, float value) const;
-    void Set(const char* uniform, Vector2 value) const;
-    void Set(const char* uniform, Vector3 value) const;
+    // -1 for a uniform the shader does not use; setting that is ignored.
+    int Location(const char* uniform) const;
+    static void Set(int location, int value);
+    static void Set(int location, float value);
+    static void Set(int location, Vector2 value);
+    static void Set(int location, Vector3 value);
     // Alpha dropped.
-    void Set(const char* uniform, Color value) const;
-    void Set(const char* uniform, const Matrix4x4& value) const;
+    static void Set(int location, Color value);
+    static void Set(int location, const Matrix4x4& value);
 
 private:
-    int Location(const char* uniform) const;
-
     unsigned int id_ = 0;
 };
 

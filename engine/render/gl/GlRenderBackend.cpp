@@ -57,12 +57,30 @@ void Put(float (&out)[4], Color c) {
 
 }  // namespace
 
+// The programs with the locations of the uniforms set per draw.
 struct GlRenderBackend::Programs {
-    GlProgram lit{"lit", WithFrame(Sources::meshVertex), Sources::meshFragment, "LIT"};
-    GlProgram unlit{"unlit", WithFrame(Sources::meshVertex), Sources::meshFragment};
+    struct MeshProgram {
+        explicit MeshProgram(const char* name, const char* defines = "")
+            : program(name, WithFrame(Sources::meshVertex), Sources::meshFragment, defines),
+              firstInstance(program.Location("uFirstInstance")),
+              verticesPerCopy(program.Location("uVerticesPerCopy")) {}
+        GlProgram program;
+        int firstInstance;
+        int verticesPerCopy;
+    };
+
+    MeshProgram lit{"lit", "LIT"};
+    MeshProgram unlit{"unlit"};
     GlProgram stream{"stream", WithFrame(Sources::streamVertex), Sources::streamFragment};
+    int streamStyle = stream.Location("uStyle");
     GlProgram sky{"sky", WithFrame(Sources::skyVertex), Sources::skyFragment};
+    int skyBands = sky.Location("uBands");
     GlProgram lens{"lens distortion", Sources::fullScreenVertex, Sources::lensFragment};
+    int lensIntensity = lens.Location("uIntensity");
+    int lensAxes = lens.Location("uAxes");
+    int lensCenter = lens.Location("uCenter");
+    int lensScale = lens.Location("uScale");
+    int lensAspect = lens.Location("uAspect");
 };
 
 GlRenderBackend::GlRenderBackend(Output output)
@@ -74,15 +92,18 @@ GlRenderBackend::GlRenderBackend(Output output)
     if (output_ == Output::Offscreen) offscreen_ = std::make_unique<GlRenderTarget>();
     glGenBuffers(1, &frameBlock_);
     glGenVertexArrays(1, &emptyVertexArray_);
-    for (const GlProgram* program : {&programs_->lit, &programs_->unlit}) {
-        program->Use();
-        program->Set("uInstances", instanceTextureUnit);
+    for (const Programs::MeshProgram* mesh : {&programs_->lit, &programs_->unlit}) {
+        mesh->program.Use();
+        GlProgram::Set(mesh->program.Location("uInstances"), instanceTextureUnit);
     }
     programs_->lens.Use();
-    programs_->lens.Set("uSource", lensTextureUnit);
+    GlProgram::Set(programs_->lens.Location("uSource"), lensTextureUnit);
+    programs_->sky.Use();
+    GlProgram::Set(programs_->skyBands, skyBands);
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    if (lastFrame_) glDeleteSync(static_cast<GLsync>(lastFrame_));
     glDeleteBuffers(1, &frameBlock_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
 }
@@ -94,7 +115,7 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     if (width_ <= 0 || height_ <= 0) return;
     UploadMeshes(meshes);
     UploadFrameBlock(frame);
-    instances_->Upload({&frame.opaque, &frame.transparent});
+    instances_->Upload({&frame.opaque, &frame.transparent, &frame.silhouettes});
     instances_->Bind(instanceTextureUnit);
     streams_->Upload(frame.streams);
 
@@ -103,7 +124,20 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     DrawScene(frame);
     if (overlay_) overlay_(frame.camera.projection * frame.camera.view, width_, height_);
     if (throughLens) DrawLens(frame);
+    if (offscreen_) WaitForLastFrame();
     if (!checkedForErrors_) ReportErrors();
+}
+
+// Nothing swaps an offscreen picture, and a swap is what makes a driver wait for its frames:
+// without a wait it queues frame after frame, each holding its orphaned buffers. One frame may
+// be drawn while the next is built, as with a window.
+void GlRenderBackend::WaitForLastFrame() {
+    if (lastFrame_) {
+        glClientWaitSync(static_cast<GLsync>(lastFrame_), GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64{1000000000});
+        glDeleteSync(static_cast<GLsync>(lastFrame_));
+    }
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 // Once, after the first frame: a driver that refuses something says so here rather than by a
@@ -170,8 +204,9 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     if (frame.drawSky) {
-        // The sky covers every pixel, so it stands in for clearing the colour; drawn first
-        // without a depth test it is cheaper than filling in behind the geometry.
+        // The sky covers every pixel, so it stands in for clearing the colour. Drawn first
+        // without a depth test, software GL fills it on its fast path for plain shaders: that
+        // costs less than shading only the pixels left uncovered at the end with one.
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawSky();
     } else {
@@ -183,24 +218,32 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     glDisable(GL_BLEND);
 
     DrawBatches(frame.opaque, 0);
-    DrawStreams(frame, true);
+    DrawStreams(frame, StreamPass::Opaque);
 
     glDepthMask(GL_FALSE);
+    DrawStreams(frame, StreamPass::OnSurfaces);
+    // A translucent surface where an opaque one lies (a soft block's shell round a cube in
+    // it) gives way to it instead of fighting it for the depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
     DrawBatches(frame.transparent, frame.opaque.size());
-    DrawStreams(frame, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    DrawStreams(frame, StreamPass::Transparent);
+    DrawSilhouettes(frame);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
 }
 
 void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches, std::size_t firstBatchIndex) {
-    const GlProgram* current = nullptr;
+    const Programs::MeshProgram* current = nullptr;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const RenderFrame::Batch& batch = batches[i];
         if (batch.instances.empty() || batch.mesh < 0 || batch.mesh >= static_cast<int>(meshes_.size())) continue;
-        const GlProgram* program = batch.shading == RenderFrame::Shading::Lit ? &programs_->lit : &programs_->unlit;
+        const Programs::MeshProgram* program =
+            batch.shading == RenderFrame::Shading::Lit ? &programs_->lit : &programs_->unlit;
         if (program != current) {
-            program->Use();
+            program->program.Use();
             current = program;
         }
         GlMesh& mesh = *meshes_[static_cast<std::size_t>(batch.mesh)];
@@ -209,27 +252,45 @@ void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches
         else
             glDisable(GL_CULL_FACE);
         SetBlend(batch.blend);
-        program->Set("uFirstInstance", instances_->FirstInstance(firstBatchIndex + i));
-        program->Set("uVerticesPerCopy", mesh.vertexCount());
+        GlProgram::Set(program->firstInstance, instances_->FirstInstance(firstBatchIndex + i));
+        GlProgram::Set(program->verticesPerCopy, mesh.vertexCount());
         auto count = static_cast<int>(batch.instances.size());
-        mesh.Draw(count);
+        if (batch.visibleParts.size() == batch.instances.size()) {
+            stats_.triangles += mesh.DrawParts(batch.visibleParts);
+        } else {
+            mesh.Draw(count);
+            stats_.triangles += static_cast<long long>(mesh.triangleCount()) * count;
+        }
         ++stats_.sceneDrawCalls;
         stats_.instances += count;
-        stats_.triangles += static_cast<long long>(mesh.triangleCount()) * count;
     }
 }
 
-void GlRenderBackend::DrawStreams(const RenderFrame& frame, bool opaque) {
+void GlRenderBackend::DrawSilhouettes(const RenderFrame& frame) {
+    if (frame.silhouettes.empty()) return;
+    const std::size_t first = frame.opaque.size() + frame.transparent.size();
+    // Where something nearer hid it from the opaque pass...
+    glDepthFunc(GL_GREATER);
+    DrawBatches(frame.silhouettes, first);
+    // ...and where it is in sight, through what was blended over it since.
+    glDepthFunc(GL_LEQUAL);
+    DrawBatches(frame.silhouettes, first);
+}
+
+void GlRenderBackend::DrawStreams(const RenderFrame& frame, StreamPass pass) {
     bool programInUse = false;
     glDisable(GL_CULL_FACE);
     for (std::size_t i = 0; i < frame.streams.size(); ++i) {
         const RenderFrame::Stream& stream = frame.streams[i];
-        if (stream.vertices.empty() || (stream.blend == RenderFrame::Blend::Opaque) != opaque) continue;
+        StreamPass its = stream.blend == RenderFrame::Blend::Opaque ? StreamPass::Opaque
+                         : stream.onSurfaces                         ? StreamPass::OnSurfaces
+                                                                     : StreamPass::Transparent;
+        if (stream.vertices.empty() || its != pass) continue;
         if (!programInUse) {
             programs_->stream.Use();
             programInUse = true;
         }
-        programs_->stream.Set("uStyle", static_cast<int>(stream.style));
+        GlProgram::Set(programs_->streamStyle, static_cast<int>(stream.style));
         SetBlend(stream.blend);
         streams_->Draw(i);
         ++stats_.sceneDrawCalls;
@@ -242,7 +303,6 @@ void GlRenderBackend::DrawSky() {
     glDisable(GL_CULL_FACE);
     SetBlend(RenderFrame::Blend::Opaque);
     programs_->sky.Use();
-    programs_->sky.Set("uBands", skyBands);
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (skyBands + 1));
     ++stats_.sceneDrawCalls;
@@ -259,15 +319,15 @@ void GlRenderBackend::DrawLens(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     SetBlend(RenderFrame::Blend::Opaque);
     const LensDistortion& lens = frame.lensDistortion;
-    const GlProgram& program = programs_->lens;
-    program.Use();
+    const Programs& programs = *programs_;
+    programs.lens.Use();
     glActiveTexture(GL_TEXTURE0 + lensTextureUnit);
     glBindTexture(GL_TEXTURE_2D, lensSource_->texture());
-    program.Set("uIntensity", Mathf::Clamp(lens.intensity, -1.0f, 1.0f));
-    program.Set("uAxes", Vector2(Mathf::Clamp01(lens.xMultiplier), Mathf::Clamp01(lens.yMultiplier)));
-    program.Set("uCenter", lens.center);
-    program.Set("uScale", Mathf::Max(lens.scale, 0.01f));
-    program.Set("uAspect", static_cast<float>(width_) / static_cast<float>(height_));
+    GlProgram::Set(programs.lensIntensity, Mathf::Clamp(lens.intensity, -1.0f, 1.0f));
+    GlProgram::Set(programs.lensAxes, Vector2(Mathf::Clamp01(lens.xMultiplier), Mathf::Clamp01(lens.yMultiplier)));
+    GlProgram::Set(programs.lensCenter, lens.center);
+    GlProgram::Set(programs.lensScale, Mathf::Max(lens.scale, 0.01f));
+    GlProgram::Set(programs.lensAspect, static_cast<float>(width_) / static_cast<float>(height_));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.effectDrawCalls;

@@ -37,6 +37,7 @@ public:
 
 private:
     struct Programs;
+    enum class StreamPass { Opaque, OnSurfaces, Transparent };
 
     void UploadMeshes(const MeshLibrary& meshes);
     void UploadFrameBlock(const RenderFrame& frame);
@@ -44,10 +45,12 @@ private:
     void BindSceneTarget(bool throughLens);
     void DrawScene(const RenderFrame& frame);
     void DrawBatches(const std::vector<RenderFrame::Batch>& batches, std::size_t firstBatchIndex);
-    void DrawStreams(const RenderFrame& frame, bool opaque);
+    void DrawStreams(const RenderFrame& frame, StreamPass pass);
+    void DrawSilhouettes(const RenderFrame& frame);
     void DrawSky();
     void DrawLens(const RenderFrame& frame);
     void SetBlend(RenderFrame::Blend blend);
+    void WaitForLastFrame();
     void ReportErrors();
 
     Output output_;
@@ -64,6 +67,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool checkedForErrors_ = false;
+    // The fence after the last offscreen frame's commands.
+    void* lastFrame_ = nullptr;
     RenderStats stats_;
 };
 

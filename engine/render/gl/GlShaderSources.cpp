@@ -18,6 +18,12 @@ layout(std140) uniform Frame {
 )";
 
 const char* const GlShaderSources::displayFunctions = R"(
+// GLSL leaves normalize of a zero vector undefined (NaN on some drivers): fall back instead.
+vec3 SafeNormalize(vec3 v, vec3 fallback) {
+    float lengthSquared = dot(v, v);
+    return lengthSquared > 1e-12 ? v * inversesqrt(lengthSquared) : fallback;
+}
+
 vec3 RotateHue(vec3 c) {
     const vec3 grey = vec3(0.57735027);
     return c * uGrade.z + cross(grey, c) * uGrade.w + grey * dot(grey, c) * (1.0 - uGrade.z);
@@ -69,19 +75,26 @@ void main() {
     mat3 linear = mat3(model);
     // The inverse transpose of rotation times scale, without inverting: divide by scale squared.
     vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-    vec3 normal = normalize(linear * (aNormal / max(scaleSquared, vec3(1e-12))));
-    vec3 toEye = mix(normalize(uCameraPosition.xyz - world.xyz), -uCameraForward.xyz, uCameraForward.w);
+    vec3 normal = SafeNormalize(linear * (aNormal / max(scaleSquared, vec3(1e-12))), aNormal);
+    vec3 toEye = uCameraForward.w > 0.5 ? -uCameraForward.xyz
+                                        : SafeNormalize(uCameraPosition.xyz - world.xyz, -uCameraForward.xyz);
 
     // Wrapped diffuse keeps the faces turned away from the light from going flat.
     const float wrap = 0.45;
     float diffuse = clamp((dot(normal, uToLight.xyz) + wrap) / (1.0 + wrap), 0.0, 1.0);
     // Ambient a little stronger from above than from below.
     vec3 ambient = uAmbient.rgb * (0.8 + 0.25 * normal.y);
-    vec3 halfway = normalize(uToLight.xyz + toEye);
-    float specular = pow(max(dot(normal, halfway), 0.0), 24.0) * 0.08;
-    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * 0.08;
+    // Bases are clamped to [0, 1]: pow of a negative number is undefined, and a face square-on
+    // to an orthographic camera gives a dot product a rounding error above 1.
+    vec3 halfway = SafeNormalize(uToLight.xyz + toEye, normal);
+    float specular = pow(clamp(dot(normal, halfway), 0.0, 1.0), 24.0) * 0.08;
+    float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    float rim = grazing * grazing * grazing * 0.08;
 
-    vec3 lit = colour.rgb * (ambient + uLightColor.rgb * diffuse) + uLightColor.rgb * specular +
+    // The 2D view looks square-on at faces the sun may not reach: a fill light from the eye,
+    // strongest where the sun is weakest, keeps every side view as readable as the sunny one.
+    float fill = uCameraForward.w * 0.45 * (1.0 - diffuse) * clamp(dot(normal, toEye), 0.0, 1.0);
+    vec3 lit = colour.rgb * (ambient + uLightColor.rgb * (diffuse + fill)) + uLightColor.rgb * specular +
                (uAmbient.rgb + uLightColor.rgb) * rim;
     vColor = vec4(ToDisplay(lit + emission), colour.a);
 #else

@@ -33,6 +33,12 @@ class Host : public Component {
         co_await Inner();
         log.push_back("outer end");
     }
+    // Awaits a routine of another object's component.
+    Routine AwaitOther(Host& other) {
+        log.push_back("await begin");
+        co_await other.Inner();
+        log.push_back("await end");
+    }
     Routine Forever() {
         for (;;) {
             log.push_back("tick");
@@ -96,6 +102,27 @@ TEST(Routine, AwaitedRoutineRunsInline) {
     engine.Advance(0.2);
     EXPECT_EQ(host.log, (std::vector<std::string>{"outer begin", "inner begin", "inner end", "outer end"}));
     EXPECT_EQ(engine.scheduler().RunningCount(), 0);
+}
+
+// The awaiting routine belongs to its starter, the awaited one runs on its own object's members:
+// destroying either object stops the whole chain before anything resumes on freed memory.
+TEST(Routine, AnAwaitedRoutineOfAnotherObjectStopsWithEitherOwner) {
+    for (bool destroyCallee : {true, false}) {
+        SCOPED_TRACE(destroyCallee ? "callee destroyed" : "caller destroyed");
+        Engine engine;
+        Host& caller = GameObject::Create("Caller").AddComponent<Host>();
+        Host& callee = GameObject::Create("Callee").AddComponent<Host>();
+        std::vector<std::string>* callerLog = &caller.log;
+        caller.StartRoutine(caller.AwaitOther(callee));
+        EXPECT_EQ(callee.log, (std::vector<std::string>{"inner begin"}));
+        Object::Destroy((destroyCallee ? callee : caller).gameObject());
+        engine.Step(1.0 / 60);
+        std::vector<std::string> callerSaw = destroyCallee ? *callerLog : std::vector<std::string>{"await begin"};
+        engine.Advance(0.3);
+        EXPECT_EQ(engine.scheduler().RunningCount(), 0);
+        if (destroyCallee) EXPECT_EQ(caller.log, callerSaw) << "the awaiting routine does not carry on";
+        else EXPECT_EQ(callee.log, (std::vector<std::string>{"inner begin"})) << "nor does the awaited one";
+    }
 }
 
 TEST(Routine, UntilWaitsForItsCondition) {

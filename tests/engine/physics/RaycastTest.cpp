@@ -287,7 +287,9 @@ TEST(Raycast, ASlidingBlockIsFoundAtEachNewPlaceAndNeverAtItsOld) {
             EXPECT_EQ(hit.collider->name(), "slider") << x;
             EXPECT_NEAR(hit.distance, x + 2.5f, 1e-3f) << x;
             EXPECT_EQ(Struck({x, 5, 0}, {0, -1, 0}, 100, kBlockMask), "slider") << x;
-            if (x >= 1.0f) EXPECT_EQ(Struck({x - 0.7f, 5, 0}, {0, -1, 0}, 100, kBlockMask), "floor") << x;
+            if (x >= 1.0f) {
+                EXPECT_EQ(Struck({x - 0.7f, 5, 0}, {0, -1, 0}, 100, kBlockMask), "floor") << x;
+            }
         }
         // Many blocks crowding into one place outgrow the room the cells keep for moving boxes.
         std::vector<BoxCollider*> crowd;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -77,6 +80,90 @@ TEST_F(PlayerPrefsTest, AnUnreadableFileStartsEmpty) {
     EXPECT_EQ(errors, 1);
     PlayerPrefs::SetString("rebinds", "x");
     EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsSavedWithoutLosingTheRest) {
+    {
+        Engine engine;
+        DataFolder::Set(folder);
+        PlayerPrefs::SetInt("quality", 3);
+        PlayerPrefs::SetString("name", "caf\xC3");
+        std::vector<std::string> errors;
+        auto previous = Log::SetSink([&](Log::Level level, std::string_view text) {
+            if (level == Log::Level::Error) errors.emplace_back(text);
+        });
+        EXPECT_TRUE(PlayerPrefs::Save());
+        Log::SetSink(previous);
+        EXPECT_EQ(errors.size(), 1u);
+    }
+    Engine engine;
+    DataFolder::Set(folder);
+    EXPECT_EQ(PlayerPrefs::GetInt("quality"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "caf\xEF\xBF\xBD");
+}
+
+TEST_F(PlayerPrefsTest, NumbersNoSetterWritesReadAsTheDefault) {
+    {
+        Engine engine;
+        DataFolder::Set(folder);
+        int errors = 0;
+        auto previous = Log::SetSink([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+        PlayerPrefs::SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+        PlayerPrefs::SetFloat("gain", std::numeric_limits<float>::infinity());
+        Log::SetSink(previous);
+        EXPECT_EQ(errors, 2) << "each is named in the log";
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume", 0.5f), 0.5f);
+    }
+    {
+        Engine engine;
+        DataFolder::Set(folder);
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume", 0.5f), 0.5f);
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("gain", 2.0f), 2.0f);
+    }
+    ASSERT_TRUE(Storage::WriteAllText(folder + "/prefs.json",
+                                      R"({"wrapped": 18446744073709551615, "wide": -3000000000, "far": 1e300, "deep": 2.5})"));
+    Engine engine;
+    DataFolder::Set(folder);
+    EXPECT_EQ(PlayerPrefs::GetInt("wrapped", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("wide", 7), 7);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("far", 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("deep", 1.0f), 2.5f);
+}
+
+// Without HOME and the XDG variables there is no per-user folder: saving is refused, never put in "/".
+TEST_F(PlayerPrefsTest, WithoutAUserFolderNothingIsSavedAnywhere) {
+    struct SavedVariable {
+        const char* name;
+        std::optional<std::string> value;
+        explicit SavedVariable(const char* n) : name(n) {
+            if (const char* v = std::getenv(n)) value = v;
+            unsetenv(n);
+        }
+        ~SavedVariable() {
+            if (value) setenv(name, value->c_str(), 1);
+        }
+    } home("HOME"), dataHome("XDG_DATA_HOME");
+    const bool rootHadPrefs = fs::exists("/prefs.json");
+    std::vector<std::string> errors;
+    auto previous = Log::SetSink([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    {
+        EngineOptions windowed;
+        windowed.headless = false;
+        Engine engine(std::move(windowed));
+        EXPECT_EQ(DataFolder::path(), "");
+        EXPECT_EQ(Storage::PathOf("prefs.json"), "");
+        PlayerPrefs::SetInt("quality", 1);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(PlayerPrefs::GetInt("quality"), 1) << "the preferences stay as set";
+    }
+    Log::SetSink(previous);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nothing will be saved"), std::string::npos) << errors[0];
+    if (!rootHadPrefs) {
+        EXPECT_FALSE(fs::exists("/prefs.json"));
+    }
 }
 
 TEST(ApplicationTest, DesktopUnlessSimulatedUntilTheNextEngine) {

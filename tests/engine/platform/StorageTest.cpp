@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -80,6 +83,33 @@ TEST_F(StorageTest, WritesThatCannotHappenFailCleanly) {
     EXPECT_TRUE(fs::is_directory(folder + "/taken"));
     EXPECT_FALSE(Storage::WriteAllText(folder + "/missing/save.json", "text"));
     EXPECT_EQ(Files(), std::vector<std::string>{"taken"});
+}
+
+TEST(DataFolderTest, OpeningAFolderSweepsTemporariesOfWritersNoLongerRunning) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string stale = ".save.json." + std::to_string(gone) + ".a1B2c3";
+    const std::string live = ".save.json." + std::to_string(getppid()) + ".a1B2c3";
+    const std::vector<std::string> kept = {live, ".save.json.a1B2c3", ".notes." + std::to_string(gone) + ".short",
+                                           "save.json", "." + std::to_string(gone) + ".a1B2c3"};
+    std::string chosen = (fs::temp_directory_path() / ("jorvel-sweep-test-" + std::to_string(getpid()))).string();
+    fs::remove_all(chosen);
+    fs::create_directories(chosen);
+    for (const std::string& name : kept) std::ofstream(chosen + "/" + name) << "x";
+    std::ofstream(chosen + "/" + stale) << "half a save";
+    {
+        Engine engine;
+        DataFolder::Set(chosen);
+        EXPECT_EQ(DataFolder::path(), chosen);
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(chosen)) left.push_back(entry.path().filename().string());
+    std::vector<std::string> expected = kept;
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    fs::remove_all(chosen);
 }
 
 TEST(DataFolderTest, AChosenFolderHoldsForOneEngine) {

@@ -57,6 +57,27 @@ TEST_F(LineRendererTest, DrawsACameraFacingBandOfTheWidthAndColourAlongIt) {
     EXPECT_EQ(StreamOf(frame, RenderFrame::StreamStyle::Glow), nullptr);
 }
 
+TEST_F(LineRendererTest, AnOutlineIsAWiderBandDrawnFirstInItsColourAtTheLinesAlpha) {
+    AddCamera({0, 0, -10});
+    auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    line.SetPositions({{-1, 0, 0}, {1, 0, 0}});
+    line.startWidth = line.endWidth = 0.2f;
+    line.SetColors(Color(0, 1, 0, 0.5f), Color(0, 1, 0, 0.5f));
+    line.outlineWidth = 0.05f;
+    line.outlineColor = {0.1f, 0.1f, 0.1f, 0.8f};
+
+    const RenderFrame& frame = render().BuildFrame();
+    const RenderFrame::Stream* band = StreamOf(frame, RenderFrame::StreamStyle::Solid);
+    ASSERT_NE(band, nullptr);
+    ASSERT_EQ(band->vertices.size(), 2u * 6u);
+    const RenderFrame::StreamVertex& outline = band->vertices.front();
+    EXPECT_NEAR(std::abs(outline.position.y), 0.15f, 1e-5f);
+    EXPECT_EQ(outline.color, Color(0.1f, 0.1f, 0.1f, 0.4f));
+    const RenderFrame::StreamVertex& over = band->vertices[6];
+    EXPECT_NEAR(std::abs(over.position.y), 0.1f, 1e-5f);
+    EXPECT_EQ(over.color, Color(0, 1, 0, 0.5f));
+}
+
 TEST_F(LineRendererTest, DashesCountInWorldUnitsAndBrightLinesGlow) {
     AddCamera({0, 0, -10});
     auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();

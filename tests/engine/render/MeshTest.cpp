@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <utility>
 
@@ -64,6 +65,30 @@ TEST(MeshTest, BevelCubeCutsEdgesAndCornersWithBlendedNormals) {
         EXPECT_NEAR(Vector3::Abs(inPlane).x + Vector3::Abs(inPlane).y + Vector3::Abs(inPlane).z, 0.88f, 1e-5f);
     }
     EXPECT_NEAR(mesh.boundingRadius(), Vector3(0.5f, 0.44f, 0.44f).magnitude(), 1e-6f);
+}
+
+// Parts are what the renderer leaves out of hidden cubes: together they must be the whole mesh,
+// and each must be flat and face where it says, or leaving it out opens a hole.
+TEST(MeshTest, CubePartsCoverEveryTriangleOnceEachFlatAlongItsNormal) {
+    for (const Mesh& mesh : {Mesh::Cube(), Mesh::BevelCube(0.06f)}) {
+        ASSERT_FALSE(mesh.parts.empty());
+        ASSERT_LE(mesh.parts.size(), static_cast<std::size_t>(Mesh::maxParts));
+        std::uint32_t next = 0;
+        for (const Mesh::Part& part : mesh.parts) {
+            EXPECT_EQ(part.firstIndex, next);
+            next += part.indexCount;
+            EXPECT_NE(part.faces, 0);
+            EXPECT_NEAR(part.normal.magnitude(), 1.0f, 1e-5f);
+            for (std::uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
+                EXPECT_NEAR(Vector3::Dot(mesh.vertices[mesh.indices[i]].position - part.point, part.normal), 0.0f, 1e-5f);
+        }
+        EXPECT_EQ(next, mesh.indices.size());
+    }
+    Mesh bevelled = Mesh::BevelCube(0.06f);
+    EXPECT_EQ(bevelled.parts.size(), 6u + 12u + 8u);
+    for (std::size_t i = 0; i < bevelled.parts.size(); ++i)
+        EXPECT_EQ(std::popcount(bevelled.parts[i].faces), i < 6 ? 1 : i < 18 ? 2 : 3) << "faces, edges, corners";
+    EXPECT_TRUE(Mesh::Quad().parts.empty());
 }
 
 TEST(MeshTest, LibraryFindsBuiltInMeshesAndReplacesByName) {

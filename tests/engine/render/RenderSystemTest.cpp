@@ -86,6 +86,25 @@ TEST_F(RenderSystemTest, TransparentDrawsComeAfterInOrderBackToFront) {
     EXPECT_EQ(frame.transparent[1].blend, RenderFrame::Blend::Alpha);
 }
 
+// The order is kept from frame to frame while it holds: turning the camera round must undo it.
+TEST_F(RenderSystemTest, OpaqueDrawsComeNearestFirstWhereverTheCameraTurns) {
+    Camera& camera = AddCamera({0, 0, -10});
+    auto white = Coloured(Color::white());
+    for (float z : {4.0f, -3.0f, 9.0f, 0.0f, 6.0f}) AddBlock({0, 0, z}, white);
+    auto depths = [&] {
+        std::vector<float> order;
+        for (const auto& instance : render().BuildFrame().opaque.front().instances)
+            order.push_back(instance.model.GetPosition().z);
+        return order;
+    };
+    EXPECT_EQ(depths(), (std::vector<float>{-3, 0, 4, 6, 9}));
+    EXPECT_EQ(depths(), (std::vector<float>{-3, 0, 4, 6, 9})) << "again, from the kept order";
+    camera.transform().SetPositionAndRotation({0, 0, 20}, Quaternion::Euler(0, 180, 0));
+    EXPECT_EQ(depths(), (std::vector<float>{9, 6, 4, 0, -3}));
+    AddBlock({0, 0, 7}, white);
+    EXPECT_EQ(depths(), (std::vector<float>{9, 7, 6, 4, 0, -3}));
+}
+
 TEST_F(RenderSystemTest, OnlyEnabledRenderersOfActiveObjectsAreDrawn) {
     AddCamera({0, 0, -10});
     MeshRenderer& hidden = AddBlock({0, 0, 0}, nullptr);

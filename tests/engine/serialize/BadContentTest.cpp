@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Material.h"
 #include "tests/engine/serialize/ContentTestFixture.h"
 
 namespace jorvel::test {
@@ -53,9 +56,9 @@ const Case kCases[] = {
     {"UnknownField", R"({"name": "B", "components": [{"type": "Probe", "_sped": 1}]})",
      "/objects/2/components/0/_sped: unknown field"},
     {"WrongType", R"({"name": "B", "components": [{"type": "Probe", "_speed": "fast"}]})",
-     "/objects/2/components/0/_speed: expected a number"},
+     "/objects/2/components/0/_speed: expected a finite number"},
     {"WrongTypeInRecord", R"({"name": "B", "components": [{"type": "Probe", "_tuning": {"_a": true}}]})",
-     "/objects/2/components/0/_tuning/_a: expected a number"},
+     "/objects/2/components/0/_tuning/_a: expected a finite number"},
     {"UnknownFieldInListRecord", R"({"name": "B", "components": [{"type": "Probe", "_tunings": [{}, {"_c": 1}]}]})",
      "/objects/2/components/0/_tunings/1/_c: unknown field"},
     {"WrongListElement", R"({"name": "B", "components": [{"type": "Probe", "_targets": ["@Plain", 5]}]})",
@@ -76,6 +79,22 @@ const Case kCases[] = {
     {"UnknownObjectKey", R"({"name": "B", "colour": [1, 0, 0]})", "/objects/2/colour: unknown key"},
     {"UnknownLayerName", R"({"name": "B", "layer": "Lava"})", "/objects/2/layer: expected a layer number"},
     {"BadPosition", R"({"name": "B", "position": [1, 2]})", "/objects/2/position: expected [x, y, z]"},
+    // Numbers that are not finite, or far outside any level, never reach the game.
+    {"NaNPosition", R"({"name": "B", "position": [0, "NaN", 0]})", "/objects/2/position: expected [x, y, z], each"},
+    {"HugePosition", R"({"name": "B", "position": [1e30, 0, 0]})", "/objects/2/position: expected [x, y, z], each"},
+    {"HugeScale", R"({"name": "B", "scale": [1, 1, -200000]})", "/objects/2/scale: expected [x, y, z], each"},
+    {"InfiniteRotation", R"({"name": "B", "rotation": [0, "Infinity", 0]})", "/objects/2/rotation: expected Euler"},
+    {"InfiniteSpeed", R"({"name": "B", "components": [{"type": "Probe", "_speed": "Infinity"}]})",
+     "/objects/2/components/0/_speed: expected a finite number"},
+    {"OverflowingSpeed", R"({"name": "B", "components": [{"type": "Probe", "_speed": 1e39}]})",
+     "/objects/2/components/0/_speed: expected a finite number"},
+    {"HugeVectorField", R"({"name": "B", "components": [{"type": "Probe", "_offset": [0, 0, 1e6]}]})",
+     "/objects/2/components/0/_offset: expected [x, y, z], each"},
+    {"NaNCurveKey", R"({"name": "B", "components": [{"type": "Probe", "_curve": [[0, 0], ["NaN", 1]]}]})",
+     "/objects/2/components/0/_curve: expected a curve"},
+    {"UnsignedCount", R"({"name": "B", "components": [{"type": "Probe", "_count": 18446744073709551615}]})",
+     "/objects/2/components/0/_count: expected an integer"},
+    {"UnsignedLayer", R"({"name": "B", "layer": 18446744073709551615})", "/objects/2/layer: expected a layer number"},
     {"OverrideOfAbsentComponent", R"({"name": "B", "prefab": "Cube", "overrides": {"Probe": {"_speed": 1}}})",
      "/objects/2/overrides/Probe: no component 'Probe' to override"},
     {"ComponentWithoutType", R"({"name": "B", "components": [{"_speed": 1}]})",
@@ -118,6 +137,41 @@ TEST_F(BadContentTest, GridFaultsLeaveOutOnlyTheirCells) {
     int cubes = 0;
     for (const auto& object : engine().scenes().active().objects()) cubes += object->name() == "Cube";
     EXPECT_EQ(cubes, 3);
+}
+
+TEST_F(BadContentTest, GridLayersAndRowsStayInsideTheWorld) {
+    std::string file = Write("FarGrid", R"({"grid": {
+        "origin": [0, 0, 99999],
+        "legend": {"#": "Cube"},
+        "layers": {"NaN": ["#"], "inf": ["#"], "1e30": ["#"], "-99999": ["#"], "0": ["#", "#", "#"]}}})");
+    ASSERT_TRUE(Load("FarGrid"));
+    const std::string layerKey = ": a layer key is a height such as \"0\" or \"-2\"";
+    std::vector<std::string> expected = {
+        file + ": /grid/layers/NaN" + layerKey,
+        file + ": /grid/layers/inf" + layerKey,
+        file + ": /grid/layers/1e30: the layer lies beyond the world's extent",
+        file + ": /grid/layers/0/0: the row reaches beyond the world's extent",
+    };
+    std::sort(expected.begin(), expected.end());
+    std::sort(errors_.begin(), errors_.end());
+    EXPECT_EQ(errors_, expected);
+    std::vector<Vector3> cubes;
+    for (const auto& object : engine().scenes().active().objects())
+        if (object->name() == "Cube") cubes.push_back(object->transform().position());
+    EXPECT_EQ(cubes, (std::vector<Vector3>{{0, -99999, 99999}, {0, 0, 100000}, {0, 0, 99999}}));
+}
+
+TEST_F(BadContentTest, AssetPathsTheFileSystemRefusesAreMissingAssets) {
+    // Longer than any file name the file system takes.
+    const std::string tooLong = "materials/" + std::string(400, 'm');
+    EXPECT_NE(Assets::Load<Material>(tooLong), nullptr) << "a material that is not found is a plain one";
+    EXPECT_EQ(Assets::Load<AudioClip>("audio/" + std::string(400, 'a'))->samples(), 0);
+    EXPECT_EQ(Assets::Load<Prefab>("prefabs/" + std::string(400, 'p')), nullptr);
+    EXPECT_EQ(Assets::Load<AnimationClip>("animations/" + std::string(400, 'c')), nullptr);
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_NE(errors_[0].find("Material not found"), std::string::npos) << errors_[0];
+    Write("LongPrefab", "{\"objects\": [{\"name\": \"B\", \"prefab\": \"" + std::string(400, 'p') + "\"}]}");
+    EXPECT_TRUE(Load("LongPrefab"));
 }
 
 TEST_F(BadContentTest, MalformedJsonNamesThePositionAndLoadsNothing) {

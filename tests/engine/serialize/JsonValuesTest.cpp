@@ -49,11 +49,24 @@ TEST(JsonValuesTest, WritesFloatsInTheirShortestExactForm) {
     EXPECT_EQ(*JsonValues::ToFloat(JsonValues::FromFloat(tricky)), tricky);
 }
 
+TEST(JsonValuesTest, ReadsOnlyFiniteFloatsAndVectorsInsideTheWorld) {
+    for (const char* bad : {"\"NaN\"", "\"Infinity\"", "1e39", "-3.5e38"}) EXPECT_FALSE(JsonValues::ToFloat(Json::parse(bad))) << bad;
+    EXPECT_EQ(JsonValues::ToFloat(Json::parse("3e38")), 3e38f);
+    EXPECT_EQ(JsonValues::ToVector3(Json::parse("[100000, -100000, 0]")), Vector3(100000, -100000, 0));
+    EXPECT_FALSE(JsonValues::ToVector3(Json::parse("[100001, 0, 0]")));
+    EXPECT_FALSE(JsonValues::ToQuaternion(Json::parse("[1e30, 1e30, 1e30, 1e30]")));
+    auto stepped = JsonValues::ToCurve(Json::parse(R"([[0, 0, 0, "Infinity"], [1, 1, "-Infinity", 0]])"));
+    ASSERT_TRUE(stepped) << "a step keeps its infinite tangents";
+    EXPECT_EQ(stepped->keys()[0].outTangent, std::numeric_limits<float>::infinity());
+}
+
 TEST(JsonValuesTest, ReadsIntegersOnlyWhenWholeAndInRange) {
     EXPECT_EQ(JsonValues::ToInt(Json::parse("3")), 3);
     EXPECT_EQ(JsonValues::ToInt(Json::parse("3.0")), 3);
     EXPECT_FALSE(JsonValues::ToInt(Json::parse("3.5")));
     EXPECT_FALSE(JsonValues::ToInt(Json::parse("4294967296")));
+    EXPECT_FALSE(JsonValues::ToInt(Json::parse("18446744073709551615"))) << "not -1";
+    EXPECT_EQ(JsonValues::ToInt(Json::parse("2147483647")), 2147483647);
     EXPECT_FALSE(JsonValues::ToInt(Json::parse("\"3\"")));
 }
 

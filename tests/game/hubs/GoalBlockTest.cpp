@@ -47,6 +47,19 @@ TEST(GoalBlock, ABlockPushedIntoTheGoalOnlyBouncesOffIt) {
     EXPECT_EQ(ActionManager::PlayerEvents.size(), 1u) << "the push stays undoable";
 }
 
+TEST(GoalBlock, ABlockStuckToThePlayerThatReachesTheGoalFirstDoesNotFinish) {
+    HubGame game;
+    ASSERT_TRUE(game.Load("StickyGoal"));
+    game.Slide("Right");
+    ASSERT_EQ(HubGame::Find("Sticky")->transform().position(), Vector3(3, 0, 0));
+    game.Slide("Right");
+    EXPECT_EQ(HubGame::Find("Sticky")->transform().position(), Vector3(5, 0, 0)) << "carried against the goal";
+    EXPECT_NE(HubGame::Find("Player"), nullptr);
+    EXPECT_FALSE(HubGame::Get<BlockDestroyer>("Goal").IsDestroyed());
+    game.Advance(1.5);
+    EXPECT_TRUE(HubGame::Progress().CompletedLevelsSceneName.empty());
+}
+
 // What follows a goal: the next level, or the hub when the player comes back to a level already done
 // before the next one, or the level says so.
 TEST(GoalBlock, LeadsToTheNextLevelOrTheHubAsTheCatalogueDecides) {

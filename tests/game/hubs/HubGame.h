@@ -41,6 +41,7 @@ public:
     explicit HubGame(bool fixtures = true) {
         std::string pattern = (std::filesystem::temp_directory_path() / "jorvel-hubs-XXXXXX").string();
         folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
+        previousFolder_ = DataFolder::path();
         DataFolder::Set(folder_);
         previous_ = Log::SetSink([this](Log::Level level, std::string_view text) {
             (level == Log::Level::Error ? errors : infos).emplace_back(text);
@@ -49,6 +50,7 @@ public:
     }
     ~HubGame() {
         Log::SetSink(previous_);
+        DataFolder::Set(previousFolder_);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -119,6 +121,7 @@ public:
 
 private:
     std::string folder_;
+    std::string previousFolder_;
     Log::Sink previous_;
 };
 

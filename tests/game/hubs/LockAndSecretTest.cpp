@@ -51,7 +51,9 @@ TEST(LevelLockBlock, ARequirementMetInALaterVisitIsShownOnceAndTheNextHitOpensIt
         }
         if (Distance("CameraRig", "FarLock") < 0.2f) sawFarLock = true;
         if (sawLock && !sawFarLock && Distance("CameraRig", "Player") < 0.2f) backBetween = true;
-        if (arrived >= 0.0 && t - arrived < 1.3) EXPECT_FALSE(Open("Lock")) << "charging at " << t - arrived;
+        if (arrived >= 0.0 && t - arrived < 1.3) {
+            EXPECT_FALSE(Open("Lock")) << "charging at " << t - arrived;
+        }
     }
     EXPECT_TRUE(sawLock);
     EXPECT_TRUE(sawFarLock);

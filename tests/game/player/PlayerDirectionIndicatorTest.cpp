@@ -8,7 +8,7 @@
 namespace jorvel::test {
 namespace {
 
-Color LineColor(const PlayerParts& parts) { return parts.line->material().GetColor("_EmissionColor"); }
+Color LineColor(const PlayerParts& parts) { return parts.line->material().GetColor("_Color"); }
 bool LineShown(const PlayerParts& parts) { return parts.line->gameObject().activeInHierarchy(); }
 
 // The direction sound retunes the indicator's source, so its pitch tells whether one played.
@@ -56,6 +56,7 @@ struct PointingCase {
     bool lockLanding;
     bool lineShown;
     bool signalShown;
+    bool crossShown;
     Color color;
     Vector3 lineEnd;
 };
@@ -74,25 +75,27 @@ TEST_P(Pointing, LineRunsFromTheFaceToTheStruckBlockInItsLandingColour) {
 
     EXPECT_EQ(LineShown(player), c.lineShown);
     EXPECT_EQ(player.signal->enabled(), c.signalShown);
+    EXPECT_EQ(player.cross->gameObject().activeSelf(), c.crossShown);
     if (!c.lineShown) return;
     EXPECT_EQ(LineColor(player), c.color);
     EXPECT_EQ(player.line->GetPosition(0), Vector3(0.7f, 0, 0));
     EXPECT_EQ(player.line->GetPosition(1), c.lineEnd);
-    if (c.signalShown) {
-        EXPECT_EQ(player.signal->transform().position(), c.lineEnd + Vector3(0.1f, 0, 0));
-        EXPECT_EQ(player.signal->transform().forward(), Vector3::right());
+    for (LineRenderer* shape : {player.signal, player.cross}) {
+        if (shape == player.signal ? !c.signalShown : !c.crossShown) continue;
+        EXPECT_EQ(shape->transform().position(), c.lineEnd + Vector3(0.1f, 0, 0));
+        EXPECT_EQ(shape->transform().forward(), Vector3::right());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Pointing,
     ::testing::Values(
-        PointingCase{"BlockAgainstTheFace", Vector3(1, 0, 0), false, false, false, {}, {}},
-        PointingCase{"LandableBlock", Vector3(4, 0, 0), false, true, true, PlayerDirectionIndicator::LandableColor,
+        PointingCase{"BlockAgainstTheFace", Vector3(1, 0, 0), false, false, false, false, {}, {}},
+        PointingCase{"LandableBlock", Vector3(4, 0, 0), false, true, true, false, PlayerDirectionIndicator::LandableColor,
                      {3.3f, 0, 0}},
-        PointingCase{"LandingLocked", Vector3(4, 0, 0), true, true, false, PlayerDirectionIndicator::NotLandableColor,
-                     {3.3f, 0, 0}},
-        PointingCase{"NothingAhead", std::nullopt, false, true, false, PlayerDirectionIndicator::NotLandableColor,
+        PointingCase{"LandingLocked", Vector3(4, 0, 0), true, true, false, true,
+                     PlayerDirectionIndicator::NotLandableColor, {3.3f, 0, 0}},
+        PointingCase{"NothingAhead", std::nullopt, false, true, false, false, PlayerDirectionIndicator::NotLandableColor,
                      {10.3f, 0, 0}}),
     [](const ::testing::TestParamInfo<PointingCase>& p) { return std::string(p.param.name); });
 
@@ -109,6 +112,7 @@ TEST(DirectionIndicator, StaysHiddenUntilShownAndGoesWithTheFocus) {
     level.Step(5);
     EXPECT_FALSE(LineShown(player));
     EXPECT_FALSE(player.signal->enabled());
+    EXPECT_FALSE(player.cross->gameObject().activeSelf());
     player.indicator->Show();
     level.Step();
     EXPECT_TRUE(LineShown(player));

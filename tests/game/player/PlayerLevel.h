@@ -31,7 +31,7 @@
 
 namespace jorvel::test {
 
-// A player as the Player prefab builds it: move logic, focus, indicator with line and signal, touch
+// A player as the Player prefab builds it: move logic, focus, indicator with line and signals, touch
 // target, model and the undo hint panel.
 struct PlayerParts {
     Player* player = nullptr;
@@ -39,6 +39,7 @@ struct PlayerParts {
     PlayerDirectionIndicator* indicator = nullptr;
     LineRenderer* line = nullptr;
     LineRenderer* signal = nullptr;
+    LineRenderer* cross = nullptr;
     GameObject* touchTarget = nullptr;
     MeshRenderer* model = nullptr;
     TutorialUI* undoTutorial = nullptr;
@@ -78,8 +79,10 @@ public:
         parts.indicator = &indicator.AddComponent<PlayerDirectionIndicator>();
         parts.line = &Child(indicator, "Line").AddComponent<LineRenderer>();
         parts.signal = &Child(indicator, "Signal").AddComponent<LineRenderer>();
+        parts.cross = &Child(indicator, "Cross").AddComponent<LineRenderer>();
         parts.indicator->_dottedLine = parts.line;
         parts.indicator->_signalEffectObject = parts.signal;
+        parts.indicator->_crossSignal = parts.cross;
         parts.indicator->_playerMovementManager = parts.movement;
         parts.indicator->_directionSounds = {Clip()};
 

@@ -1,0 +1,90 @@
+#include "engine/render/VisiblePartFinder.h"
+
+#include <cmath>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshLibrary.h"
+
+namespace jorvel {
+
+namespace {
+
+// Positions on a grid of 1/256 units, 21 bits an axis: cubes a unit apart meet exactly.
+std::uint64_t Key(Vector3 position) {
+    auto axis = [](float value) {
+        return static_cast<std::uint64_t>(std::llround(value * 256.0f) & 0x1fffff);
+    };
+    return axis(position.x) | axis(position.y) << 21 | axis(position.z) << 42;
+}
+
+}  // namespace
+
+bool VisiblePartFinder::IsOnlyMoved(const Matrix4x4& model) {
+    constexpr float tolerance = 1e-4f;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (std::abs(model(row, column) - (row == column ? 1.0f : 0.0f)) > tolerance) return false;
+    return true;
+}
+
+void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes) {
+    cubes_.clear();
+    for (const RenderFrame::Batch& batch : opaque) {
+        if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
+        for (const RenderFrame::Instance& instance : batch.instances)
+            if (IsOnlyMoved(instance.model)) cubes_.insert(Key(instance.model.GetPosition()));
+    }
+}
+
+bool VisiblePartFinder::Holds(Vector3 position) const { return cubes_.contains(Key(position)); }
+
+// A part is hidden when every cube around it is there: beside the faces it lies on or joins
+// and all around those. Fewer would do to cover it, but the seams between neighbours would
+// then open onto what lies behind: the parts next to a visible part must stay to close them.
+bool VisiblePartFinder::Enclosed(std::uint8_t faces, Vector3 position, Neighbours& neighbours) const {
+    // Along an axis the part faces, the cells on that side; along the others, both sides.
+    int low[3], high[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = faces & (1u << (axis * 2)) ? 0 : -1;
+        high[axis] = faces & (2u << (axis * 2)) ? 0 : 1;
+    }
+    for (int x = low[0]; x <= high[0]; ++x)
+        for (int y = low[1]; y <= high[1]; ++y)
+            for (int z = low[2]; z <= high[2]; ++z) {
+                if (x == 0 && y == 0 && z == 0) continue;
+                std::int8_t& known = neighbours[(x + 1) * 9 + (y + 1) * 3 + (z + 1)];
+                if (known < 0) known = cubes_.contains(Key(position + Vector3(x, y, z))) ? 1 : 0;
+                if (known == 0) return false;
+            }
+    return true;
+}
+
+void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
+                             const std::vector<RenderFrame::Instance>& instances,
+                             std::vector<std::uint32_t>& masks) const {
+    // A part seen edge-on is kept: the GPU culls it anyway, and rounding must not open a hole.
+    constexpr float edgeOn = -1e-3f;
+    const std::uint32_t all = mesh.parts.size() >= 32 ? ~0u : (1u << mesh.parts.size()) - 1u;
+    masks.resize(instances.size());
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const Matrix4x4& model = instances[i].model;
+        if (!IsOnlyMoved(model)) {
+            masks[i] = all;
+            continue;
+        }
+        const Vector3 position = model.GetPosition();
+        Neighbours neighbours;
+        neighbours.fill(-1);
+        std::uint32_t mask = 0;
+        for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
+            const Mesh::Part& part = mesh.parts[p];
+            Vector3 toCamera = view.orthographic ? -view.forward : view.position - (position + part.point);
+            if (Vector3::Dot(part.normal, toCamera) < edgeOn) continue;
+            if (Enclosed(part.faces, position, neighbours)) continue;
+            mask |= 1u << p;
+        }
+        masks[i] = mask;
+    }
+}
+
+}  // namespace jorvel

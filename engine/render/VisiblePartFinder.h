@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/RenderFrame.h"
+
+namespace jorvel {
+
+class Mesh;
+class MeshLibrary;
+
+// Which parts of each cube a frame needs to draw. Level blocks are unit cubes that touch their
+// neighbours and face the camera with half their parts at most: a part is left out when it is
+// turned away from the camera, or when unit cubes surround it.
+// Only cubes that are moved without rotation or scale are judged (and hide others); the rest
+// keep every part.
+class VisiblePartFinder {
+public:
+    // Starts a frame: the cubes of every batch whose mesh has parts hide their neighbours' faces.
+    void Begin(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes);
+    // One mask per instance of the batch, bit i standing for the mesh's part i.
+    void Find(const RenderFrame::View& view, const Mesh& mesh, const std::vector<RenderFrame::Instance>& instances,
+              std::vector<std::uint32_t>& masks) const;
+
+    // Whether a judged cube stands at `position` this frame.
+    bool Holds(Vector3 position) const;
+
+    static bool IsOnlyMoved(const Matrix4x4& model);
+
+private:
+    // Whether each of the 27 cells around a cube holds one: -1 until asked.
+    using Neighbours = std::array<std::int8_t, 27>;
+
+    bool Enclosed(std::uint8_t faces, Vector3 position, Neighbours& neighbours) const;
+
+    std::unordered_set<std::uint64_t> cubes_;
+};
+
+}  // namespace jorvel

@@ -2,4 +2,4 @@
 # the goal.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/Levels.cmake)
-finish_level(MovementShowcase BreakAndPush Right Forward Left Back Forward+Forward Left)
+finish_level(MovementShowcase BreakAndPush Walkthrough Right Forward Left Back Forward+Forward Left)

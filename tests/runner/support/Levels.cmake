@@ -2,7 +2,7 @@
 # take the player into the goal. Checks that the goal swallowed the player and recorded the completion in
 # the save file at once, and that the next scene came in afterwards. A move is a direction action
 # (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up;
-# "wait=SECONDS" lets time pass.
+# "wait=SECONDS" lets time pass; "Walkthrough" does what the first level's opening walkthrough asks.
 function(finish_level scene next)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.txt")
@@ -13,6 +13,10 @@ function(finish_level scene next)
     list(GET ARGN ${index} move)
     if(move MATCHES "^wait=(.*)$")
       string(APPEND text "step ${CMAKE_MATCH_1}\n")
+      continue()
+    endif()
+    if(move STREQUAL "Walkthrough")
+      string(APPEND text "action CameraRotate 0.01 0\nstep 0.6\naction CameraZoom 0.01\nstep 2.1\naction Left\nstep 0.7\n")
       continue()
     endif()
     if(index EQUAL last)

@@ -7,8 +7,8 @@
 namespace jorvel {
 
 // What the solver stored for a level (content/solutions/<scene>.json): its par, the fewest slides
-// that finish it, and for every state that can still reach the goal the first step of a shortest
-// way there.
+// that finish it, and for every state the solver reached the first step of a shortest way to the goal
+// ("Undo" where there is none).
 struct LevelSolution {
     int par = 0;
     std::map<std::string, std::string> hints;

@@ -23,11 +23,13 @@ public:
 
     // `restFrame` is the time step of frames in which no body slides (bounces, camera turns, water);
     // slides always play at the game's own frame rate. The search may rest in longer frames.
-    explicit LevelPlay(std::string scene, double restFrame = kFrame);
+    // `sceneFile`, when given, is a scene file outside the content folder, loaded under `scene`.
+    explicit LevelPlay(std::string scene, double restFrame = kFrame, std::string sceneFile = {});
     ~LevelPlay();
 
-    // Loads the level afresh and runs its first frame; false if it did not load.
-    bool Restart();
+    // Loads the level afresh, runs its first frame and whatever must be played before its first
+    // move; false if it did not load or never came to rest. Those runner lines go to `script`.
+    bool Restart(std::vector<std::string>* script = nullptr);
     // Performs the step and waits until the level is at rest or the goal has the player. The runner
     // lines that perform it are appended to `script` when given.
     Outcome Perform(const SolverStep& step, std::vector<std::string>* script = nullptr);
@@ -44,11 +46,13 @@ public:
     std::string WorldDirection(const std::string& direction) const;
 
     static constexpr double kFrame = 1.0 / 60.0;
-    bool HasGoal() const;
     long long FramesPlayed() const { return frames_; }
 
 private:
     Outcome Settle();
+    Outcome PlayPrelude(std::vector<std::string>* script = nullptr);
+    // One runner line: "action NAME [x [y]]" or "step SECONDS".
+    void PlayLine(const std::string& line);
     bool GoalReached() const;
     float Water() const;
     bool AnyBodySliding() const;
@@ -57,6 +61,7 @@ private:
 
     std::string scene_;
     double restFrame_;
+    std::string sceneFile_;
     long long frames_ = 0;
     std::string dataFolder_;
     std::unique_ptr<Engine> engine_;

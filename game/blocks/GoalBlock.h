@@ -34,6 +34,9 @@ class GoalBlock final : public BlockBase {
 
 protected:
     void Start() override;
+
+private:
+    int movesToFinish_ = 0;
 };
 
 }  // namespace jorvel

@@ -3,10 +3,12 @@
 #include "engine/core/FindObjects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputAction.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/camera/Perspective.h"
 #include "game/core/Moveable.h"
@@ -43,6 +45,7 @@ PlayerMovementManager* FocusedMovement() {
 
 void HintUI::Visit(FieldVisitor& visitor) {
     visitor.Field("_hintInput", _hintInput);
+    visitor.Field("_touchButton", _touchButton);
     visitor.Field("_text", _text);
     visitor.Field("_messageSeconds", _messageSeconds);
     visitor.Field("_messageTimeLeft", _messageTimeLeft);
@@ -52,10 +55,18 @@ void HintUI::Start() {
     solution_ = LevelSolution::Load(SceneManager::GetActiveScene().name());
     if (InputAction* hint = _hintInput.Resolve())
         hint_ = hint->performed.Connect([this](const InputAction::CallbackContext&) { ShowHint(); });
+    if (_touchButton) {
+        touch_ = _touchButton->onClick.Connect([this] { ShowHint(); });
+        // Menus and hubs have nothing to hint at.
+        _touchButton->gameObject().SetActive(solution_.has_value());
+    }
     Say("");
 }
 
-void HintUI::OnDestroy() { hint_.Disconnect(); }
+void HintUI::OnDestroy() {
+    hint_.Disconnect();
+    touch_.Disconnect();
+}
 
 void HintUI::Update() {
     if (_messageTimeLeft <= 0.0f) return;
@@ -86,14 +97,15 @@ void HintUI::ShowHint() {
     if (!solution_ || !movement) return Say("NO HINT FOR THIS LEVEL");
     if (movement->Moveable() && movement->Moveable()->IsCurrentlyMoving()) return;
     const std::string hint = CurrentHint();
-    if (hint.empty()) return Say("THE GOAL CANNOT BE REACHED FROM HERE: UNDO");
+    if (hint.empty()) return Say("NO HINT FROM HERE");
+    if (hint == "Undo") return Say("THE GOAL CANNOT BE REACHED FROM HERE: UNDO");
     if (std::optional<Vector3> direction = WorldDirection(hint)) {
         movement->_currentChosenDirection = *direction;
         return Say("HINT: SLIDE WHERE THE LINE POINTS");
     }
     if (hint == "SwitchPlayer") return Say("HINT: SWITCH TO THE OTHER CUBE");
     if (hint == "TogglePerspective") return Say(Perspective::Is3D() ? "HINT: SWITCH TO THE FLAT VIEW" : "HINT: SWITCH BACK TO 3D");
-    Say("HINT: TURN THE FLAT VIEW");
+    Say(hint == "RotateLeft" ? "HINT: TURN THE FLAT VIEW LEFT" : "HINT: TURN THE FLAT VIEW RIGHT");
 }
 
 }  // namespace jorvel

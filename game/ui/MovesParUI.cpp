@@ -24,8 +24,10 @@ void MovesParUI::Start() {
 
 void MovesParUI::Update() {
     if (!_text) return;
-    std::string moves = "MOVES " + std::to_string(ActionManager::PlayerEvents.size());
-    _text->text = _par >= 0 ? moves + "   PAR " + std::to_string(_par) : moves;
+    std::string text = _par >= 0 ? "MOVES " + std::to_string(ActionManager::PlayerEvents.size()) + "   PAR " + std::to_string(_par)
+                                 : std::string();
+    // A level at rest changes nothing, not even its HUD.
+    if (_text->text != text) _text->text = std::move(text);
 }
 
 }  // namespace jorvel

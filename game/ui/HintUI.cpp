@@ -1,9 +1,8 @@
 #include "game/ui/HintUI.h"
 
-#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputAction.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/camera/Perspective.h"
 #include "game/core/Moveable.h"
-#include "game/core/Player.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
 #include "game/levels/PuzzleState.h"
@@ -32,13 +30,6 @@ std::optional<Vector3> WorldDirection(const std::string& hint) {
         case 'z': return Vector3(0, 0, sign);
         default: return std::nullopt;
     }
-}
-
-PlayerMovementManager* FocusedMovement() {
-    if (PlayerSwitchManager* switcher = FindObjectOfType<PlayerSwitchManager>())
-        if (Player* player = switcher->CurrentFocusedPlayer()) return player->MovementManager();
-    Player* player = FindObjectOfType<Player>();
-    return player ? player->MovementManager() : nullptr;
 }
 
 }  // namespace
@@ -93,7 +84,7 @@ std::string HintUI::CurrentHint() const {
 }
 
 void HintUI::ShowHint() {
-    PlayerMovementManager* movement = FocusedMovement();
+    PlayerMovementManager* movement = PlayerSwitchManager::FocusedMovementInScene();
     if (!solution_ || !movement) return Say("NO HINT FOR THIS LEVEL");
     if (movement->Moveable() && movement->Moveable()->IsCurrentlyMoving()) return;
     const std::string hint = CurrentHint();

@@ -121,12 +121,7 @@ void LevelPlay::PlayLine(const std::string& line) {
     InputSystem::Instance().SimulateAction(name, Vector2(x, y));
 }
 
-PlayerMovementManager* LevelPlay::FocusedMovement() const {
-    if (PlayerSwitchManager* switcher = FindObjectOfType<PlayerSwitchManager>())
-        if (Player* player = switcher->CurrentFocusedPlayer()) return player->MovementManager();
-    Player* player = FindObjectOfType<Player>();
-    return player ? player->MovementManager() : nullptr;
-}
+PlayerMovementManager* LevelPlay::FocusedMovement() const { return PlayerSwitchManager::FocusedMovementInScene(); }
 
 int LevelPlay::PlayerCount() const { return static_cast<int>(FindObjectsOfType<Player>().size()); }
 

@@ -12,47 +12,60 @@ namespace {
 
 std::string FilePath() { return Storage::PathOf(LevelRecords::FileName); }
 
-// Only whole-number counts of zero and above are records; anything else in the file is dropped.
-nlohmann::json Load() {
+LevelRecords::Table Load() {
     const std::string path = FilePath();
     std::optional<std::string> text = path.empty() ? std::nullopt : Storage::ReadAllText(path);
-    nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    nlohmann::json clean = nlohmann::json::object();
-    if (!json.is_object()) return clean;
+    return text ? LevelRecords::Parse(*text) : LevelRecords::Table();
+}
+
+bool Save(const LevelRecords::Table& records) {
+    const std::string path = FilePath();
+    return !path.empty() && Storage::WriteAllText(path, LevelRecords::Text(records));
+}
+
+}  // namespace
+
+LevelRecords::Table LevelRecords::Parse(std::string_view text) {
+    Table records;
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return records;
     for (const auto& [profile, levels] : json.items()) {
         if (!levels.is_object()) continue;
         for (const auto& [level, moves] : levels.items())
             if (moves.is_number_integer() && moves.get<long long>() >= 0 &&
                 moves.get<long long>() <= std::numeric_limits<int>::max())
-                clean[profile][level] = moves;
+                records[profile][level] = moves.get<int>();
     }
-    return clean;
+    return records;
 }
 
-bool Save(const nlohmann::json& records) {
-    const std::string path = FilePath();
-    return !path.empty() && Storage::WriteAllText(path, records.dump(1) + "\n");
+std::string LevelRecords::Text(const Table& records) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [profile, levels] : records)
+        for (const auto& [level, moves] : levels) json[profile][level] = moves;
+    return json.dump(1) + "\n";
 }
-
-}  // namespace
 
 std::optional<int> LevelRecords::Best(const std::string& profile, const std::string& level) {
-    nlohmann::json records = Load();
-    if (!records.contains(profile) || !records[profile].contains(level)) return std::nullopt;
-    return records[profile][level].get<int>();
+    const Table records = Load();
+    auto levels = records.find(profile);
+    if (levels == records.end()) return std::nullopt;
+    auto best = levels->second.find(level);
+    if (best == levels->second.end()) return std::nullopt;
+    return best->second;
 }
 
 bool LevelRecords::Record(const std::string& profile, const std::string& level, int moves) {
     if (moves < 0) return false;
-    nlohmann::json records = Load();
-    if (records.contains(profile) && records[profile].contains(level) && records[profile][level].get<int>() <= moves)
-        return false;
-    records[profile][level] = moves;
+    Table records = Load();
+    auto [best, added] = records[profile].emplace(level, moves);
+    if (!added && best->second <= moves) return false;
+    best->second = moves;
     return Save(records);
 }
 
 void LevelRecords::ForgetProfile(const std::string& profile) {
-    nlohmann::json records = Load();
+    Table records = Load();
     if (records.erase(profile) > 0) Save(records);
 }
 

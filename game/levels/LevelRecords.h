@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,18 @@ namespace jorvel {
 class LevelRecords {
 public:
     static constexpr std::string_view FileName = "/JorvelRecords.json";
+    // profile -> level -> fewest moves
+    using Table = std::map<std::string, std::map<std::string, int>>;
 
     static std::optional<int> Best(const std::string& profile, const std::string& level);
     // Keeps `moves` when it beats the profile's best for the level (or there is none); true then.
     static bool Record(const std::string& profile, const std::string& level, int moves);
     // A deleted profile starts without records.
     static void ForgetProfile(const std::string& profile);
+
+    // Only whole counts from zero up are records; anything else in the text is left out.
+    static Table Parse(std::string_view text);
+    static std::string Text(const Table& records);
 };
 
 }  // namespace jorvel

@@ -61,6 +61,9 @@ bool LevelPlay::Restart() {
     DataFolder::Set(dataFolder_);
     if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
     if (!engine_->scenes().LoadNow(scene_)) return false;
+    // Two frames, as the runner's scripts begin: the first fixed step, which finds what the start
+    // direction lands on, comes only in the second, and a move before it would do nothing.
+    engine_->Step(kFrame);
     engine_->Step(kFrame);
     return true;
 }

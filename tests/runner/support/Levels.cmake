@@ -2,7 +2,8 @@
 # take the player into the goal. Checks that the goal swallowed the player and recorded the completion in
 # the save file at once, and that the next scene came in afterwards. A move is a direction action
 # (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up;
-# "wait=SECONDS" lets time pass.
+# "wait=SECONDS" lets time pass; "SwitchPlayer" passes the focus on without a move (the next player hears
+# the direction keys pressed for the last one, as every player does).
 function(finish_level scene next)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.txt")
@@ -13,6 +14,11 @@ function(finish_level scene next)
     list(GET ARGN ${index} move)
     if(move MATCHES "^wait=(.*)$")
       string(APPEND text "step ${CMAKE_MATCH_1}\n")
+      continue()
+    endif()
+    if(move STREQUAL "SwitchPlayer")
+      # The focus lock follows the focus a frame later.
+      string(APPEND text "action SwitchPlayer\nframes 2\n")
       continue()
     endif()
     if(index EQUAL last)

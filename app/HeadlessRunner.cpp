@@ -137,10 +137,13 @@ bool HeadlessRunner::Execute(Engine& engine, const Words& words) {
     }
     if (command == "hold") return Hold(engine, words);
     if (command == "key") {
-        if (arguments != 1) return Fail("usage: key CONTROL, such as key <Keyboard>/space");
+        if (arguments < 1 || arguments > 2 ||
+            (arguments == 2 && (!ToNumber(words[2], number) || number < 0.0 || number > kLongestSeconds)))
+            return Fail("usage: key CONTROL [SECONDS], such as key <Keyboard>/space (held from 0 to 3600 seconds)");
         if (!input_.Control(words[1], true)) return Fail("unknown control '" + words[1] + "'");
-        // Released a frame later, so that the bindings see the press.
+        // Released a frame later at the earliest, so that the bindings see the press.
         StepFrames(engine, 1);
+        if (arguments == 2) Advance(engine, number - 1.0 / options_.fps);
         input_.Control(words[1], false);
         return true;
     }

@@ -16,7 +16,6 @@ namespace jorvel {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kSide = 20;
 using bench::Place;
 
 void GameLogicFrame(benchmark::State& state) {

@@ -147,10 +147,14 @@ void BuildLevel(int blocks) {
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if (x == 0 || z == 0 || x == side - 1 || z == side - 1) place(x, y, z, wall);
-    for (int y = -1; placed < blocks; --y)
+    // The rest hangs below the floor, layer by layer, until the count is reached.
+    for (int y = -1; placed < blocks; --y) {
+        const int before = placed;
         for (int x = 0; x < side; ++x)
             for (int z = 0; z < side; ++z)
                 if ((x * 7 + z * 13 - y * 5) % 10 < 7) place(x, y, z, below);
+        if (placed == before) break;
+    }
 }
 
 void BuildEffects() {

@@ -66,10 +66,6 @@ void Display::SetVSyncCount(int count) {
         Headless().vSyncCount = count;
 }
 
-}  // namespace jorvel
-
-namespace jorvel {
-
 void Display::SimulateResolutions(std::vector<Resolution> resolutions) { Headless().resolutions = std::move(resolutions); }
 
 }  // namespace jorvel

@@ -117,7 +117,12 @@ void DarkTowerPlayerCollideWithScreenManager::Start() {
     SetBarWidth(_leftCanvasFrame.get(), _canvasFrameThickness);
     SetBarWidth(_rightCanvasFrame.get(), _canvasFrameThickness);
     sceneLoaded_ = SceneManager::sceneLoaded().Connect([this](Scene& scene) { OnNewSceneLoaded(scene); });
-    if (_skyboxManager) {
+    // Entered through a fade, the level starts while the sky still blends from the scene before
+    // (after a reset, from this level's own darkness): its own sky is where that blend ends.
+    if (const SkyboxSetting* own = _skyboxManager ? _skyboxManager->CurrentSkyboxSetting() : nullptr) {
+        _initStartSkyboxColor = own->StartColor();
+        _initEndSkyboxColor = own->EndColor();
+    } else if (_skyboxManager) {
         _initStartSkyboxColor = _skyboxManager->CurrentStartColor();
         _initEndSkyboxColor = _skyboxManager->CurrentEndColor();
     }

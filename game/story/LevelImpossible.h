@@ -12,7 +12,7 @@ namespace jorvel {
 
 class AudioSource;
 class CameraPerspectiveChanger;
-class LensDistortion;
+struct LensDistortion;
 class MusicManager;
 class ParticleSystem;
 class PostProcessVolume;

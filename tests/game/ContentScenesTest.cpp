@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +18,8 @@
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/PlayerMovementManager.h"
+#include "game/environment/RandomMovement.h"
+#include "game/ui/LoadingIndicator.h"
 #include "engine/core/FindObjects.h"
 
 namespace jorvel::test {
@@ -146,17 +152,31 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
 }
 
-// Nothing moves in a level at rest (this one has no idle animations), so no transform may be
-// rewritten: a rewrite marks it moved, and every cache keyed on poses (the physics world's, the world
-// matrices) would refresh each frame.
+// Nothing of the level moves at rest, so none of its transforms may be rewritten: a rewrite marks it
+// moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
+// frame. Only the decoration drifts and the loading logos bob under the hidden transition cover, by
+// design; neither carries a collider.
 TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
+    // Turning the camera once ends its idle orbit.
+    InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
     scene.Slide("Right");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
-    unsigned long long before = Transform::GlobalVersion();
+    auto drifting = [](const Transform& transform) {
+        for (const Transform* t = &transform; t; t = t->parent())
+            if (t->gameObject().GetComponent<RandomMovement>() || t->gameObject().GetComponent<LoadingIndicator>())
+                return true;
+        return false;
+    };
+    std::vector<std::pair<const Transform*, unsigned long long>> poses;
+    for (const Transform* transform : FindObjectsOfType<Transform>())
+        if (!drifting(*transform)) poses.emplace_back(transform, transform->version());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
-    EXPECT_EQ(Transform::GlobalVersion(), before);
+    std::string rewritten;
+    for (const auto& [transform, version] : poses)
+        if (transform->version() != version) rewritten += " " + transform->gameObject().name();
+    EXPECT_EQ(rewritten, "");
 }
 
 }  // namespace

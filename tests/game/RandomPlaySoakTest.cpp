@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -16,12 +17,16 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
+#include "game/blocks/GoalBlock.h"
+#include "game/blocks/SelectBlock.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
 #include "game/core/RecoilMovement.h"
+#include "game/levels/SceneTransitionManager.h"
 
 namespace jorvel::test {
 namespace {
@@ -80,6 +85,7 @@ public:
 
     // One random action with a random number of frames after it, often too few for it to finish.
     std::string Act() {
+        AnswerWaitingRebind();
         const int kind = Pick(0, 9);
         std::string done;
         if (kind <= 3) {
@@ -113,6 +119,7 @@ public:
         for (int guard = 0; guard < 10000; ++guard) {
             Settle();
             if (ActionManager::PlayerEvents.empty()) return;
+            AnswerWaitingRebind();
             Press("Undo");
             Frames(Pick(1, 8));
             if (Busy() && Pick(0, 1)) {
@@ -134,6 +141,16 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     void Press(const char* action) { InputSystem::Instance().SimulateAction(action); }
+
+    // A rebind block the cube slid into waits for the next key, with the player's input off; the
+    // player answers with Escape, which cancels it and undoes the slide.
+    void AnswerWaitingRebind() {
+        if (!AnyObjectOfType<RebindPanel>([](const RebindPanel& panel) { return panel.rebinding(); })) return;
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", true);
+        engine_.Step(kFrame);
+        InputSystem::Instance().SimulateControl("<Keyboard>/escape", false);
+        Frames(30);
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine_.Step(kFrame);
@@ -173,6 +190,16 @@ std::string Describe(const Pose& start, const GameObject& now) {
     return text.str();
 }
 
+// Another scene is active, or one is on its way: a goal that has the player, a chosen select block
+// or a transition under way.
+bool LeftTheScene(Engine& engine, const Scene* scene) {
+    return &engine.scenes().active() != scene ||
+           AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); }) ||
+           AnyObjectOfType<SelectBlock>([](const SelectBlock& block) { return block.IsSelecting(); }) ||
+           AnyObjectOfType<SceneTransitionManager>(
+               [](const SceneTransitionManager& manager) { return manager.IsCurrentlyTransitioning(); });
+}
+
 struct Tally {
     int actions = 0;
     int roundsInAnotherScene = 0;
@@ -192,11 +219,11 @@ void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tal
     bool leftTheScene = false;
     for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
         played.push_back(player.Act());
-        leftTheScene = &engine.scenes().active() != scene;
+        leftTheScene = LeftTheScene(engine, scene);
     }
     if (!leftTheScene) player.UndoEverything();
     tally.actions += static_cast<int>(played.size());
-    if (leftTheScene || &engine.scenes().active() != scene) {
+    if (leftTheScene || LeftTheScene(engine, scene)) {
         ++tally.roundsInAnotherScene;
         return;
     }
@@ -218,22 +245,32 @@ struct QuietLog {
     ~QuietLog() { Log::SetSink(previous); }
 };
 
-TEST(RandomPlaySoak, UndoingEverythingPutsEveryBlockBackOnEveryShippedScene) {
+std::vector<std::string> ShippedSceneNames() {
+    Engine probe;
+    return ShippedScenes(probe.contentDir());
+}
+
+// One test per scene, so that each stays short and a failure names its scene.
+class RandomPlaySoakScene : public testing::TestWithParam<std::string> {};
+
+TEST_P(RandomPlaySoakScene, UndoingEverythingPutsEveryBlockBack) {
     QuietLog quiet;
     const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", 20);
     const unsigned int seed = static_cast<unsigned int>(EnvironmentNumber("JORVEL_SOAK_SEED", 1));
-    std::vector<std::string> scenes;
-    {
-        Engine probe;
-        scenes = ShippedScenes(probe.contentDir());
-    }
-    ASSERT_FALSE(scenes.empty());
     Tally tally;
-    for (const std::string& name : scenes)
-        for (int round = 0; round < rounds; ++round) PlayRound(name, seed, round, tally);
-    std::cout << tally.actions << " random actions on " << scenes.size() << " scenes, " << tally.roundsInAnotherScene
-              << " rounds ended in another scene\n";
+    for (int round = 0; round < rounds; ++round) PlayRound(GetParam(), seed, round, tally);
+    std::cout << tally.actions << " random actions, " << tally.roundsInAnotherScene << " rounds ended in another scene\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, RandomPlaySoakScene, testing::ValuesIn(ShippedSceneNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(RandomPlaySoak, EveryShippedSceneIsPlayed) { EXPECT_FALSE(ShippedSceneNames().empty()); }
 
 // Rounds that longer soaks once failed in, replayed on every run. A scene no longer shipped is skipped.
 TEST(RandomPlaySoak, RoundsThatOnceFailedStillUndoCleanly) {

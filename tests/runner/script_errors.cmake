@@ -22,7 +22,8 @@ expect_equal("${frame}" 4 "frames after 'frames 3'")
 
 # Times beyond an hour of simulation are refused at once instead of running for ever.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/runner-data/unbounded.txt
-  "step 1e300\nframes 9223372036854775807\nsettle 1e9\nhold Forward 1 1e300\nframes 3600001\nstep 0.5\ndump Goal\n")
+  "step 1e300\nframes 9223372036854775807\nsettle 1e9\nhold Forward 1 1e300\nframes 3600001\n"
+  "key <Keyboard>/space 1e300\nstep 0.5\ndump Goal\n")
 run_headless(${JORVEL} unbounded --scene RunnerGrid --script ${CMAKE_CURRENT_BINARY_DIR}/runner-data/unbounded.txt)
 expect_equal("${unbounded_RESULT}" 1 "exit status of the unbounded times")
 expect_once("${unbounded_STDERR}" "[error] script line 1: usage: step SECONDS (a number of seconds from 0 to 3600)")
@@ -30,6 +31,7 @@ expect_once("${unbounded_STDERR}" "[error] script line 2: usage: frames N (a who
 expect_once("${unbounded_STDERR}" "[error] script line 3: usage: settle [MAX_SECONDS] (from 0 to 3600)")
 expect_once("${unbounded_STDERR}" "[error] script line 4: hold needs a duration from 0 to 3600 seconds")
 expect_once("${unbounded_STDERR}" "[error] script line 5: usage: frames N")
+expect_once("${unbounded_STDERR}" "[error] script line 6: usage: key CONTROL [SECONDS]")
 dump_get(frame "${unbounded_STDOUT}" frame)
 expect_equal("${frame}" 31 "only the first frame and the bounded step ran")
 

@@ -4,8 +4,18 @@
 # lines as a list) in the caller. Saves go to a data folder of the test's own.
 function(run_headless exe prefix)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
+  file(REMOVE_RECURSE ${CMAKE_CURRENT_BINARY_DIR}/runner-data/${test_name})
+  rerun_headless(${exe} ${prefix} ${ARGN})
+  foreach(part STDOUT STDERR RESULT LINES)
+    set(${prefix}_${part} "${${prefix}_${part}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# rerun_headless(<exe> <out-prefix> ARGS...): as run_headless, on the data folder the test's runs so far
+# left behind, as a restart of the game would find it.
+function(rerun_headless exe prefix)
+  get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
   set(data_dir ${CMAKE_CURRENT_BINARY_DIR}/runner-data/${test_name})
-  file(REMOVE_RECURSE ${data_dir})
   execute_process(COMMAND ${exe} --headless --data-dir ${data_dir} --content-dir ${FIXTURES} ${ARGN}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result TIMEOUT 120)
   string(REGEX MATCHALL "[^\n]+" lines "${out}")
@@ -13,6 +23,13 @@ function(run_headless exe prefix)
   set(${prefix}_STDERR "${err}" PARENT_SCOPE)
   set(${prefix}_RESULT "${result}" PARENT_SCOPE)
   set(${prefix}_LINES "${lines}" PARENT_SCOPE)
+endfunction()
+
+# expect_clean_run(<out-prefix>): the run ended with status 0 and reported no error.
+function(expect_clean_run prefix)
+  expect_equal("${${prefix}_RESULT}" 0 "exit status:\n${${prefix}_STDERR}")
+  string(FIND "${${prefix}_STDERR}" "[error]" error_at)
+  expect_equal(${error_at} -1 "errors on standard error:\n${${prefix}_STDERR}")
 endfunction()
 
 function(fail message)

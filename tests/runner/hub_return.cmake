@@ -67,7 +67,7 @@ settle
 dump Player LevelMountain_13 Hub
 step 2
 dump Hub LevelMountain_12/Canvas/Completed LevelMountain_13/Canvas/Completed Lock1/Model/Front/Open
-step 2
+step 4
 dump CameraRig Lock1
 step 2
 dump Lock1/Model/Front/Open

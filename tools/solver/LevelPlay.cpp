@@ -21,6 +21,7 @@
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
 #include "game/levels/PuzzleState.h"
+#include "game/ui/TutorialSessionStart.h"
 
 namespace jorvel {
 
@@ -56,7 +57,7 @@ LevelPlay::~LevelPlay() {
     std::filesystem::remove_all(dataFolder_, error);
 }
 
-bool LevelPlay::Restart() {
+bool LevelPlay::Restart(std::vector<std::string>* script) {
     engine_.reset();
     engine_ = std::make_unique<Engine>();
     DataFolder::Set(dataFolder_);
@@ -66,7 +67,35 @@ bool LevelPlay::Restart() {
     // direction lands on, comes only in the second, and a move before it would do nothing.
     engine_->Step(kFrame);
     engine_->Step(kFrame);
+    PassWalkthrough(script);
     return true;
+}
+
+void LevelPlay::PassWalkthrough(std::vector<std::string>* script) {
+    if (!FindObjectOfType<TutorialSessionStart>()) return;
+    // The walkthrough holds the cube until the camera has been turned and zoomed and a direction
+    // chosen: the runner's lines that do so, each with the time its hint takes to give way.
+    const std::pair<const char*, const char*> lines[] = {
+        {"action CameraRotate 0.01 0", "0.6"}, {"action CameraZoom 0.01", "2.1"}, {"action Left", "0.7"}};
+    for (const auto& [line, seconds] : lines) {
+        Send(line);
+        for (double elapsed = 0.0; elapsed < std::stod(seconds) - 1e-9; elapsed += frame_) {
+            engine_->Step(frame_);
+            ++frames_;
+        }
+        if (script) {
+            script->push_back(line);
+            script->push_back(std::string("step ") + seconds);
+        }
+    }
+}
+
+void LevelPlay::Send(const std::string& line) {
+    // "action NAME [VALUE]"
+    std::string rest = line.substr(7);
+    std::size_t space = rest.find(' ');
+    float value = space == std::string::npos ? 1.0f : std::stof(rest.substr(space + 1));
+    InputSystem::Instance().SimulateAction(rest.substr(0, space), Vector2(value, 0.0f));
 }
 
 PlayerMovementManager* LevelPlay::FocusedMovement() const {
@@ -144,14 +173,7 @@ LevelPlay::Outcome LevelPlay::Perform(const SolverStep& step, std::vector<std::s
     // would turn the camera-relative directions under it: the search plays as a busy player.
     if (CameraLevelAnimation* camera = FindObjectOfType<CameraLevelAnimation>()) camera->_timeUserIdleWithCamera = 0.0f;
     std::vector<std::string> keys = KeysFor(step);
-    InputSystem& input = InputSystem::Instance();
-    for (const std::string& line : keys) {
-        // "action NAME [VALUE]"
-        std::string rest = line.substr(7);
-        std::size_t space = rest.find(' ');
-        float value = space == std::string::npos ? 1.0f : std::stof(rest.substr(space + 1));
-        input.SimulateAction(rest.substr(0, space), Vector2(value, 0.0f));
-    }
+    for (const std::string& line : keys) Send(line);
     if (script) {
         script->push_back("# " + step.Name());
         script->insert(script->end(), keys.begin(), keys.end());
@@ -166,7 +188,7 @@ LevelPlay::Outcome LevelPlay::Undo() {
 }
 
 LevelPlay::Outcome LevelPlay::Replay(const SolverPath& path, std::vector<std::string>* script) {
-    if (!Restart()) return Outcome::Unsettled;
+    if (!Restart(script)) return Outcome::Unsettled;
     Outcome outcome = Outcome::Settled;
     for (const SolverStep& step : path) {
         outcome = Perform(step, script);

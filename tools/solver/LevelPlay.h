@@ -21,8 +21,9 @@ public:
     explicit LevelPlay(std::string scene, double frame = kFrame);
     ~LevelPlay();
 
-    // Loads the level afresh and runs its first frame; false if it did not load.
-    bool Restart();
+    // Loads the level afresh, runs its first frames and passes an opening walkthrough, whose runner
+    // lines are appended to `script` when given; false if it did not load.
+    bool Restart(std::vector<std::string>* script = nullptr);
     // Performs the step and waits until the level is at rest or the goal has the player. The runner
     // lines that perform it are appended to `script` when given.
     Outcome Perform(const SolverStep& step, std::vector<std::string>* script = nullptr);
@@ -44,6 +45,8 @@ public:
 
 private:
     Outcome Settle();
+    void PassWalkthrough(std::vector<std::string>* script);
+    void Send(const std::string& line);
     bool GoalReached() const;
     std::vector<std::string> KeysFor(const SolverStep& step) const;
     PlayerMovementManager* FocusedMovement() const;

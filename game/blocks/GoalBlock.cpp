@@ -1,12 +1,13 @@
 #include "game/blocks/GoalBlock.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Activity.h"
 #include "engine/core/FindObjects.h"
 #include "engine/platform/GamepadRumble.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/PersistentSound.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Player.h"
@@ -27,12 +28,15 @@ const bool busyRegistered = Activity::RegisterBusyCheck(
 void GoalBlock::Visit(FieldVisitor& visitor) {
     BlockBase::Visit(visitor);
     visitor.Field("_levelCompleteSound", _levelCompleteSound);
+    visitor.Field("_persistentSoundSource", _persistentSoundSource);
     visitor.Field("_blockDestroyer", _blockDestroyer);
     visitor.Field("_levelManager", _levelManager);
+    visitor.Field("_musicManager", _musicManager);
     visitor.Field("_isCompletingLevel", _isCompletingLevel);
 }
 
 void GoalBlock::Start() {
+    _musicManager = Ref(FindObjectOfType<MusicManager>());
     _levelManager = Ref(FindObjectOfType<LevelManager>());
     _blockDestroyer = GetComponent<BlockDestroyer>();
     BlockBase::Start();
@@ -48,7 +52,10 @@ void GoalBlock::OnAttachedCollision(GameObject&, GameObject& attachedCollider, V
     // The turns of this level would re-attach blocks to a player that is gone.
     if (ActionManager* history = ActionManager::Instance()) history->CleanupForNextScene({}, {});
     player->DestroyAndDisablePlayer();
-    if (_levelCompleteSound && _audioSource) _audioSource->PlayOneShot(_levelCompleteSound, 0.5f);
+    // The next scene comes in while the sound plays on.
+    MusicManager* music = _musicManager.get();
+    if (_persistentSoundSource)
+        _persistentSoundSource->PlayOneShot(music ? music->GoalSoundOr(_levelCompleteSound) : _levelCompleteSound, 0.5f);
     StartRoutine(StartCompleteLevelAnimation());
 }
 

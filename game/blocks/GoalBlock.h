@@ -10,6 +10,8 @@ namespace jorvel {
 class AudioClip;
 class BlockDestroyer;
 class LevelManager;
+class MusicManager;
+class PersistentSound;
 
 // The level's end: swallows the player cube that touches it, records the completion and, a second
 // later, moves on to the next level or the hub.
@@ -27,9 +29,12 @@ class GoalBlock final : public BlockBase {
 
     void Visit(FieldVisitor& visitor) override;
 
+    // Played when no music plays, or the piece playing has no completion sound of its own.
     std::shared_ptr<AudioClip> _levelCompleteSound;
+    Ref<PersistentSound> _persistentSoundSource;
     Ref<BlockDestroyer> _blockDestroyer;
     Ref<LevelManager> _levelManager;
+    Ref<MusicManager> _musicManager;
     bool _isCompletingLevel = false;
 
 protected:

@@ -11,11 +11,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/core/Activity.h"
-#include "engine/core/FindObjects.h"
-#include "engine/core/Time.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/ui/Text.h"
+#include "game/audio/PersistentSound.h"
 #include "game/blocks/LevelBlockCompletedEvent.h"
 #include "game/core/Player.h"
 #include "game/levels/LevelManager.h"
@@ -127,7 +126,8 @@ void LevelBlock::OnCollision(GameObject& collider, Vector3 collisionDirection,
                              const std::shared_ptr<PlayerEvent>& playerEvent) {
     BlockBase::OnCollision(collider, collisionDirection, playerEvent);
     if (!collider.GetComponent<Player>()) return;
-    if (_onSelectSound && _audioSource) _audioSource->PlayOneShot(_onSelectSound, 0.5f);
+    // The hub is gone before the sound is over.
+    if (_persistentSoundSource) _persistentSoundSource->PlayOneShot(_onSelectSound, 0.5f);
     selectAt_ = Time::time() + SelectDelaySeconds;
     StartRoutine(OnSelectDelayed());
 }
@@ -141,6 +141,7 @@ void LevelBlock::Visit(FieldVisitor& visitor) {
     BlockBase::Visit(visitor);
     visitor.Field("_levelToLoad", _levelToLoad);
     visitor.Field("_onSelectSound", _onSelectSound);
+    visitor.Field("_persistentSoundSource", _persistentSoundSource);
     visitor.Field("_levelNumberText", _levelNumberText);
     visitor.Field("_levelNameText", _levelNameText);
     visitor.Field("_unlockedModels", _unlockedModels);

@@ -15,6 +15,7 @@ class AudioSource;
 class LevelManager;
 class LevelSelectManager;
 class ParticleSystem;
+class PersistentSound;
 class Text;
 struct LevelData;
 
@@ -58,6 +59,7 @@ class LevelBlock final : public BlockBase {
 
     std::string _levelToLoad;
     std::shared_ptr<AudioClip> _onSelectSound;
+    Ref<PersistentSound> _persistentSoundSource;
     Ref<Text> _levelNumberText;
     Ref<Text> _levelNameText;
     std::vector<Ref<GameObject>> _unlockedModels;

@@ -103,16 +103,24 @@ void LevelSelectLayout::Awake() {
     PlaceSecret();
     // Locks count the normal levels listed before them in the whole catalogue.
     int step = 0, shown = 0, locks = 0, normalBefore = 0, normalThroughLastShown = 0;
+    // Levels stand only on corners reached by a step right, so that they line up along the staircase's
+    // diagonal: seen across it, none hides behind another or under its name.
+    auto nextCornerRight = [&] {
+        if (StepDirection(step + 1) != Vector3::right()) PlaceCorner(++step);
+        PlaceCorner(++step);
+    };
+    // A lock stands on a corner reached by a step forward, so that its stop is behind it, with an empty
+    // corner before it, so that no level's block hides it.
     auto placeLock = [&](int required) {
-        ++step;
-        PlaceCorner(step);
+        nextCornerRight();
+        PlaceCorner(++step);
         PlaceLock(step, ++locks, std::max(0, required - _levelsForgivenPerLock));
     };
     for (const LevelData& level : levels->Levels()) {
         const bool counts = !level.IsChallenge && !level.IgnoreFromCompletionData;
         if (Shows(level)) {
             if (shown > 0 && shown % _levelsPerGroup == 0) placeLock(normalBefore);
-            PlaceCorner(++step);
+            nextCornerRight();
             if (GameObject* block = Place(_levelBlockPrefab, Corner(step) + Vector3::up() * kLevelBlockHeight,
                                           "Level" + level.SceneName))
                 if (auto* levelBlock = block->GetComponent<LevelBlock>()) {

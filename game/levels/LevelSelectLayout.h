@@ -16,9 +16,9 @@ struct LevelData;
 // Builds a hub's path from the catalogue when the hub wakes, so that a world's hub grows with its
 // levels. The path is a staircase of corners, alternately one step right and one step forward;
 // stop blocks hold the player at every corner in both directions and a floor under each. A level's
-// block floats above its corner (move up to enter it). A lock bars the corner after every group of
-// levels (and the end of the path) on a corner of its own, with a focus box on the cell before it; a
-// secret hides in a pocket behind the start.
+// block floats above a corner reached by a step right (move up to enter it). A lock bars a corner
+// reached by a step forward after every group of levels (and at the end of the path), with a focus
+// box on the cell before it; a secret hides in a pocket behind the start.
 class LevelSelectLayout final : public Component {
     JORVEL_COMPONENT(LevelSelectLayout)
 

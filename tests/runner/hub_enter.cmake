@@ -14,9 +14,7 @@ settle
 dump Player
 ")
 run_headless(${JORVEL} enter --scene LevelSelectMountain --script ${script})
-expect_equal("${enter_RESULT}" 0 "exit status:\n${enter_STDERR}")
-string(FIND "${enter_STDERR}" "[error]" error_at)
-expect_equal(${error_at} -1 "errors on standard error:\n${enter_STDERR}")
+expect_clean_run(enter)
 list(GET enter_LINES 0 entered)
 dump_get(scene "${entered}" scene)
 expect_equal("${scene}" MovementShowcase "the first level's block opens the first level")

@@ -40,9 +40,7 @@ step 5
 dump Hub LevelShowcase/Canvas/Completed CameraRig Player
 ")
 run_headless(${JORVEL} hub --scene TwoPlayers --script ${script})
-expect_equal("${hub_RESULT}" 0 "exit status:\n${hub_STDERR}")
-string(FIND "${hub_STDERR}" "[error]" error_at)
-expect_equal(${error_at} -1 "errors on standard error:\n${hub_STDERR}")
+expect_clean_run(hub)
 list(LENGTH hub_LINES count)
 expect_equal(${count} 7 "dump lines")
 

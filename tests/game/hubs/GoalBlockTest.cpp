@@ -30,6 +30,7 @@ TEST(GoalBlock, SwallowsThePlayerRecordsTheLevelAndMovesOnASecondLater) {
     EXPECT_TRUE(HubGame::Transitions().IsCurrentlyTransitioning());
     game.FinishTransition();
     EXPECT_EQ(HubGame::ActiveScene(), "SecondLevel");
+    EXPECT_NE(HubGame::Find("CompleteSound"), nullptr) << "the completion sound plays on in the next level";
 }
 
 TEST(GoalBlock, ABlockPushedIntoTheGoalOnlyBouncesOffIt) {

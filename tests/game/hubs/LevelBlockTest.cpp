@@ -104,6 +104,7 @@ TEST(LevelBlock, LandingAgainstItOpensItsLevelAMomentLater) {
     game.FinishTransition();
     EXPECT_EQ(HubGame::ActiveScene(), "GoalLevel");
     EXPECT_EQ(HubGame::Levels().CurrentLevelIndex(), 0);
+    EXPECT_NE(HubGame::Find("SelectSound"), nullptr) << "the selection sound plays on in the level";
 }
 
 TEST(SelectBlock, EveryLandingOfThePlayerSelectsOnce0Point3SecondsLater) {

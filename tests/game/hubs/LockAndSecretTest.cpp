@@ -153,5 +153,21 @@ TEST(SecretBlock, FoundOnceAndShownFoundOnEveryLaterVisit) {
     EXPECT_EQ(game.SavedProgress()["SecretBlocksFoundIDs"], Json::array({"TestSecret"})) << "kept once";
 }
 
+// A block the player sends flying opens an openable lock and finds a secret just as the player would.
+TEST(LevelLockBlock, APushedBlockOpensALockAndFindsASecretLikeThePlayer) {
+    HubGame game;
+    ASSERT_TRUE(game.Load("PushedHits"));
+    game.Slide("Right");
+    game.Advance(1.0);
+    ASSERT_EQ(HubGame::Find("LockCrate")->transform().position(), Vector3(5, 0, 0)) << "flown against the lock";
+    EXPECT_TRUE(Destroyed("Lock"));
+    EXPECT_EQ(game.SavedProgress()["LevelLockBlocksOpenedIDs"], Json::array({"PushedLock"}));
+    game.Slide("Left");
+    game.Advance(1.0);
+    ASSERT_EQ(HubGame::Find("SecretCrate")->transform().position(), Vector3(-5, 0, 0)) << "flown against the secret";
+    EXPECT_TRUE(HubGame::Get<SecretBlock>("Secret").IsAlreadyFound());
+    EXPECT_EQ(game.SavedProgress()["SecretBlocksFoundIDs"], Json::array({"PushedSecret"}));
+}
+
 }  // namespace
 }  // namespace jorvel::test

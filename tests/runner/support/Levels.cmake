@@ -2,8 +2,9 @@
 # take the player into the goal. Checks that the goal swallowed the player and recorded the completion in
 # the save file at once, and that the next scene came in afterwards. A move is a direction action
 # (Forward, Back, Left, Right) followed by the move itself, or "Move" alone, or "Forward+Forward" for up;
-# "wait=SECONDS" lets time pass; "walkthrough" passes the first level's opening walkthrough, which holds the
-# cube until the camera has been turned and zoomed and a direction chosen.
+# "wait=SECONDS" lets time pass; "press=ACTION" performs an action that is not a move (TogglePerspective);
+# "walkthrough" passes the first level's opening walkthrough, which holds the cube until the camera has
+# been turned and zoomed and a direction chosen.
 function(finish_level scene next)
   get_filename_component(test_name ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${test_name}.txt")
@@ -14,6 +15,10 @@ function(finish_level scene next)
     list(GET ARGN ${index} move)
     if(move MATCHES "^wait=(.*)$")
       string(APPEND text "step ${CMAKE_MATCH_1}\n")
+      continue()
+    endif()
+    if(move MATCHES "^press=(.*)$")
+      string(APPEND text "action ${CMAKE_MATCH_1}\nsettle 5\n")
       continue()
     endif()
     if(move STREQUAL "walkthrough")
@@ -38,9 +43,7 @@ function(finish_level scene next)
   string(APPEND text "step 0.7\ndump Goal\nsettle\ndump\n")
   file(WRITE ${script} "${text}")
   run_headless(${JORVEL} play --scene ${scene} --script ${script})
-  expect_equal("${play_RESULT}" 0 "exit status:\n${play_STDERR}")
-  string(FIND "${play_STDERR}" "[error]" error_at)
-  expect_equal(${error_at} -1 "errors on standard error:\n${play_STDERR}")
+  expect_clean_run(play)
   list(LENGTH play_LINES count)
   expect_equal(${count} 3 "dump lines")
   list(GET play_LINES 0 before)

@@ -25,6 +25,13 @@ function(rerun_headless exe prefix)
   set(${prefix}_LINES "${lines}" PARENT_SCOPE)
 endfunction()
 
+# expect_clean_run(<out-prefix>): the run ended with status 0 and reported no error.
+function(expect_clean_run prefix)
+  expect_equal("${${prefix}_RESULT}" 0 "exit status:\n${${prefix}_STDERR}")
+  string(FIND "${${prefix}_STDERR}" "[error]" error_at)
+  expect_equal(${error_at} -1 "errors on standard error:\n${${prefix}_STDERR}")
+endfunction()
+
 function(fail message)
   message(FATAL_ERROR "${message}")
 endfunction()

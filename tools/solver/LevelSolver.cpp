@@ -76,19 +76,18 @@ SolverReport LevelSolver::Solve() {
 
 void LevelSolver::Explore(LevelPlay& play, int state, SolverPath& path) {
     for (const SolverStep& step : play.Choices()) {
-        if (lost_) return;
         const std::size_t undoDepth = play.UndoDepth();
         const std::string hint = step.IsMove() ? play.WorldDirection(step.direction) : step.Name();
         const LevelPlay::Outcome outcome = play.Perform(step);
         if (outcome == LevelPlay::Outcome::Goal) {
             states_[state].edges.push_back({step, hint, kGoal});
-            ReturnTo(play, state, step, undoDepth, path);
+            if (!ReturnTo(play, state, step, undoDepth, path)) return;
             continue;
         }
         // A block sent flying into the void never comes to rest: no state a player could plan from.
         if (outcome == LevelPlay::Outcome::Unsettled) {
             ++unsettled_;
-            ReturnTo(play, state, step, undoDepth, path);
+            if (!ReturnTo(play, state, step, undoDepth, path)) return;
             continue;
         }
         const std::string key = play.Key();
@@ -103,7 +102,9 @@ void LevelSolver::Explore(LevelPlay& play, int state, SolverPath& path) {
         } else if (isNew) {
             cutOff_ = true;
         }
-        ReturnTo(play, state, step, undoDepth, path);
+        // The level could not be put back here: this state's other steps stay unexplored, the
+        // search goes on from the states before it.
+        if (!ReturnTo(play, state, step, undoDepth, path)) return;
     }
 }
 
@@ -121,7 +122,6 @@ std::optional<SolverPath> LevelSolver::GoalWithin(int slides) {
 
 bool LevelSolver::ExploreWithin(LevelPlay& play, int state, SolverPath& path, int slidesLeft) {
     for (const SolverStep& step : play.Choices()) {
-        if (lost_) return false;
         if (step.IsMove() && slidesLeft == 0) continue;
         const std::size_t undoDepth = play.UndoDepth();
         const LevelPlay::Outcome outcome = play.Perform(step);
@@ -143,25 +143,27 @@ bool LevelSolver::ExploreWithin(LevelPlay& play, int state, SolverPath& path, in
                 path.pop_back();
             }
         }
-        ReturnTo(play, state, step, undoDepth, path);
+        if (!ReturnTo(play, state, step, undoDepth, path)) return false;
     }
     return false;
 }
 
-void LevelSolver::ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth,
+bool LevelSolver::ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth,
                            const SolverPath& path) {
-    if (play.Key() == states_[state].key) return;
+    if (play.Key() == states_[state].key) return true;
     if (taken.IsMove()) {
         if (play.UndoDepth() > undoDepth) play.Undo();
     } else {
         const int times = taken.kind == SolverStep::Kind::SwitchPlayer ? play.PlayerCount() - 1 : 1;
         for (int i = 0; i < times; ++i) play.Perform(Inverse(taken));
     }
-    if (play.Key() == states_[state].key) return;
+    if (play.Key() == states_[state].key) return true;
     // Undo does not always put everything back as it was (or the goal ended the level): load afresh.
     ++restarts_;
     play.Replay(path);
-    if (play.Key() != states_[state].key) lost_ = true;
+    if (play.Key() == states_[state].key) return true;
+    lost_ = true;
+    return false;
 }
 
 void LevelSolver::Analyse(SolverReport& report) const {

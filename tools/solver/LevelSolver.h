@@ -62,7 +62,8 @@ private:
 
     void Explore(LevelPlay& play, int state, SolverPath& path);
     bool ExploreWithin(LevelPlay& play, int state, SolverPath& path, int slidesLeft);
-    void ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth, const SolverPath& path);
+    // Puts the level back into `state` after `taken`, by undo or else by a replay; false if neither did.
+    bool ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth, const SolverPath& path);
     int StateOf(const std::string& key, bool& isNew);
     void Analyse(SolverReport& report) const;
 

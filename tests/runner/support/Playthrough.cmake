@@ -221,10 +221,16 @@ macro(level_step)
     fail("level ${scene}: no stored solution to play it with")
   endif()
   file(READ ${solution} text)
-  set(commands "step 1\nsettle 5\n")
+  # The solution starts as the level comes in, as the solver played it.
+  set(commands "")
   append_solution_script(commands "${text}")
-  string(APPEND commands "step 2.5\nsettle\n")
   level_outcome()
+  # Past the ending's wait (the screen level's is two seconds), then the load it asks for.
+  if(after STREQUAL CorruptCredits)
+    string(APPEND commands "step 2.1\nsettle\n")
+  else()
+    string(APPEND commands "step 1.1\nsettle\n")
+  endif()
   add_step("${commands}" ${after} "level ${scene}: its stored solution, then the scene it leads to")
   set(scene ${after})
   # Back in a hub: before the block of the level just left, else at the start.

@@ -61,6 +61,9 @@ bool LevelPlay::Restart() {
     DataFolder::Set(dataFolder_);
     if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
     if (!engine_->scenes().LoadNow(scene_)) return false;
+    // Two frames take in a fixed step, which finds what the start direction lands on: a first
+    // move along it needs that.
+    engine_->Step(kFrame);
     engine_->Step(kFrame);
     return true;
 }

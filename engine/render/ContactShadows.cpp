@@ -1,5 +1,6 @@
 #include "engine/render/ContactShadows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/MeshLibrary.h"
@@ -49,26 +50,71 @@ bool ClosedIn(const VisiblePartFinder& cubes, Vector3 cell) {
     return true;
 }
 
-// The mask bit of the mesh's top face.
-std::uint32_t TopFace(const Mesh& mesh) {
+bool HasParts(const RenderFrame::Batch& batch, const MeshLibrary& meshes) {
+    return batch.mesh >= 0 && batch.mesh < meshes.count() && !meshes.Get(batch.mesh).parts.empty();
+}
+
+// Cells are whole numbers: 21 bits an axis.
+std::uint64_t CellKey(Vector3 cell) {
+    auto axis = [](float value) { return static_cast<std::uint64_t>(std::llround(value) & 0x1fffff); };
+    return axis(cell.x) | axis(cell.y) << 21 | axis(cell.z) << 42;
+}
+
+// The mask bit of the cube's part that faces up in the world.
+std::uint32_t TopFace(const Mesh& mesh, const Matrix4x4& model) {
+    const Vector3 up = VisiblePartFinder::OwnDirection(model, Vector3::up());
     for (std::size_t i = 0; i < mesh.parts.size(); ++i)
-        if (mesh.parts[i].normal == Vector3::up()) return 1u << i;
+        if (Vector3::Dot(mesh.parts[i].normal, up) > 0.999f) return 1u << i;
     return 0;
 }
 
 }  // namespace
 
+// A slab is an unturned cube mesh squashed flat, at least a cell wide, lying across the top face of
+// a judged cube.
+void ContactShadows::FindSlabs(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes,
+                               const VisiblePartFinder& cubes) {
+    constexpr float tolerance = 1e-3f;
+    slabTops_.clear();
+    for (const RenderFrame::Batch& batch : opaque) {
+        if (!HasParts(batch, meshes)) continue;
+        for (const RenderFrame::Instance& instance : batch.instances) {
+            const Matrix4x4& model = instance.model;
+            const float thickness = model(1, 1);
+            bool flat = thickness > 0.0f && thickness < 0.5f && model(0, 0) >= 1.0f - tolerance &&
+                        model(2, 2) >= 1.0f - tolerance;
+            for (int row = 0; row < 3 && flat; ++row)
+                for (int column = 0; column < 3; ++column)
+                    if (row != column && std::abs(model(row, column)) > tolerance) flat = false;
+            if (!flat) continue;
+            const Vector3 position = model.GetPosition();
+            const Vector3 cell{std::round(position.x), std::round(position.y - 0.5f), std::round(position.z)};
+            const bool onTop = std::abs(position.x - cell.x) < tolerance && std::abs(position.z - cell.z) < tolerance &&
+                               std::abs(position.y - (cell.y + 0.5f)) < thickness * 0.5f;
+            if (!onTop || !cubes.Holds(cell)) continue;
+            float& top = slabTops_.try_emplace(CellKey(cell), cell.y + 0.5f).first->second;
+            top = std::max(top, position.y + thickness * 0.5f);
+        }
+    }
+}
+
+float ContactShadows::SurfaceOf(Vector3 cell) const {
+    auto slab = slabTops_.find(CellKey(cell));
+    return slab != slabTops_.end() ? slab->second : cell.y + 0.5f;
+}
+
 void ContactShadows::Add(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes,
                          const VisiblePartFinder& cubes, std::vector<RenderFrame::StreamVertex>& discs,
                          std::vector<RenderFrame::StreamVertex>& shades) {
     constexpr Vector3 sides[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    FindSlabs(opaque, meshes, cubes);
     for (const RenderFrame::Batch& batch : opaque) {
-        if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
-        const std::uint32_t top = TopFace(meshes.Get(batch.mesh));
+        if (!HasParts(batch, meshes)) continue;
+        const Mesh& mesh = meshes.Get(batch.mesh);
         const bool masked = batch.visibleParts.size() == batch.instances.size();
         for (std::size_t i = 0; i < batch.instances.size(); ++i) {
             const RenderFrame::Instance& instance = batch.instances[i];
-            if (!VisiblePartFinder::IsOnlyMoved(instance.model)) continue;
+            if (!VisiblePartFinder::IsGridCube(instance.model)) continue;
             const Vector3 position = instance.model.GetPosition();
             // A moving cube casts onto the column it is nearest.
             const Vector3 cell{std::round(position.x), std::round(position.y), std::round(position.z)};
@@ -77,7 +123,7 @@ void ContactShadows::Add(const std::vector<RenderFrame::Batch>& opaque, const Me
                     Vector3 below = cell + Vector3(0, static_cast<float>(-drop), 0);
                     if (!cubes.Holds(below)) continue;
                     if (ClosedIn(cubes, below + Vector3::up())) break;
-                    float surface = below.y + 0.5f;
+                    float surface = SurfaceOf(below);
                     float height = position.y - 0.5f - surface;
                     float fade = 1.0f - height / static_cast<float>(maxDrop);
                     AddDisc(discs, {position.x, surface + lift, position.z}, 0.55f + 0.05f * height, discAlpha * fade);
@@ -85,11 +131,12 @@ void ContactShadows::Add(const std::vector<RenderFrame::Batch>& opaque, const Me
                 }
             }
             const Vector3 above = position + Vector3::up();
-            if ((masked && (batch.visibleParts[i] & top) == 0) || cubes.Holds(above) || ClosedIn(cubes, above))
+            if ((masked && (batch.visibleParts[i] & TopFace(mesh, instance.model)) == 0) || cubes.Holds(above) ||
+                ClosedIn(cubes, above))
                 continue;
+            const Vector3 surface{position.x, position.y + SurfaceOf(cell) - cell.y + lift, position.z};
             for (Vector3 side : sides)
-                if (cubes.Holds(position + Vector3::up() + side))
-                    AddShade(shades, position + Vector3(0, 0.5f + lift, 0), side);
+                if (cubes.Holds(position + Vector3::up() + side)) AddShade(shades, surface, side);
         }
     }
 }

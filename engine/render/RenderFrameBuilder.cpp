@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/ContactShadows.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 
@@ -150,17 +149,6 @@ RenderFrame& RenderFrameBuilder::Finish() {
     opaqueOrders_.resize(frame_.opaque.size());
     for (std::size_t i = 0; i < frame_.opaque.size(); ++i) SortNearestFirst(frame_.opaque[i], opaqueOrders_[i]);
     visibleParts_.Begin(frame_.opaque, meshes_);
-    shadowDiscs_.clear();
-    shadowShades_.clear();
-    ContactShadows::Add(frame_.opaque, meshes_, visibleParts_, shadowDiscs_, shadowShades_);
-    if (!shadowDiscs_.empty()) {
-        auto& discs = StreamFor(RenderFrame::StreamStyle::SoftDisc, RenderFrame::Blend::Alpha, true);
-        discs.insert(discs.end(), shadowDiscs_.begin(), shadowDiscs_.end());
-    }
-    if (!shadowShades_.empty()) {
-        auto& shades = StreamFor(RenderFrame::StreamStyle::Solid, RenderFrame::Blend::Alpha, true);
-        shades.insert(shades.end(), shadowShades_.begin(), shadowShades_.end());
-    }
     for (RenderFrame::Batch& batch : frame_.opaque) {
         bool hasParts = batch.mesh >= 0 && batch.mesh < meshes_.count() && !meshes_.Get(batch.mesh).parts.empty();
         if (hasParts) {
@@ -169,6 +157,18 @@ RenderFrame& RenderFrameBuilder::Finish() {
         } else {
             batch.visibleParts.clear();
         }
+    }
+    // After the parts are known: shades go only on top faces that are drawn.
+    shadowDiscs_.clear();
+    shadowShades_.clear();
+    contactShadows_.Add(frame_.opaque, meshes_, visibleParts_, shadowDiscs_, shadowShades_);
+    if (!shadowDiscs_.empty()) {
+        auto& discs = StreamFor(RenderFrame::StreamStyle::SoftDisc, RenderFrame::Blend::Alpha, true);
+        discs.insert(discs.end(), shadowDiscs_.begin(), shadowDiscs_.end());
+    }
+    if (!shadowShades_.empty()) {
+        auto& shades = StreamFor(RenderFrame::StreamStyle::Solid, RenderFrame::Blend::Alpha, true);
+        shades.insert(shades.end(), shadowShades_.begin(), shadowShades_.end());
     }
 
     std::stable_sort(transparent_.begin(), transparent_.end(),

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/ContactShadows.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/VisiblePartFinder.h"
 
@@ -100,6 +101,7 @@ private:
     VisiblePartFinder visibleParts_;
     std::vector<LinePoint> glowingLine_;
     std::vector<LinePoint> outlinedLine_;
+    ContactShadows contactShadows_;
     std::vector<RenderFrame::StreamVertex> shadowDiscs_;
     std::vector<RenderFrame::StreamVertex> shadowShades_;
     std::vector<Vector3> bandSides_;

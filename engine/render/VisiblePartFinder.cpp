@@ -19,12 +19,34 @@ std::uint64_t Key(Vector3 position) {
 
 }  // namespace
 
-bool VisiblePartFinder::IsOnlyMoved(const Matrix4x4& model) {
+// Unturned, or turned in quarter turns: every row and column of the 3x3 part holds one
+// non-zero entry, all of the same size.
+bool VisiblePartFinder::IsGridCube(const Matrix4x4& model) {
     constexpr float tolerance = 1e-4f;
+    // A dressing a few hundredths larger than its block still covers what the block covers.
+    constexpr float largestScale = 1.05f;
+    const float scale = model.MultiplyVector(Vector3::right()).magnitude();
+    if (scale < 1.0f - tolerance || scale > largestScale) return false;
+    int rowEntries[3] = {}, columnEntries[3] = {};
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            if (std::abs(model(row, column) - (row == column ? 1.0f : 0.0f)) > tolerance) return false;
+        for (int column = 0; column < 3; ++column) {
+            const float size = std::abs(model(row, column));
+            if (size <= tolerance) continue;
+            if (std::abs(size - scale) > tolerance) return false;
+            ++rowEntries[row];
+            ++columnEntries[column];
+        }
+    for (int axis = 0; axis < 3; ++axis)
+        if (rowEntries[axis] != 1 || columnEntries[axis] != 1) return false;
     return true;
+}
+
+// The turn of a grid cube is a signed permutation, so its inverse is its transpose.
+Vector3 VisiblePartFinder::OwnDirection(const Matrix4x4& model, Vector3 direction) {
+    Vector3 own{model(0, 0) * direction.x + model(1, 0) * direction.y + model(2, 0) * direction.z,
+                model(0, 1) * direction.x + model(1, 1) * direction.y + model(2, 1) * direction.z,
+                model(0, 2) * direction.x + model(1, 2) * direction.y + model(2, 2) * direction.z};
+    return own.normalized();
 }
 
 void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes) {
@@ -32,7 +54,7 @@ void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, con
     for (const RenderFrame::Batch& batch : opaque) {
         if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
         for (const RenderFrame::Instance& instance : batch.instances)
-            if (IsOnlyMoved(instance.model)) cubes_.insert(Key(instance.model.GetPosition()));
+            if (IsGridCube(instance.model)) cubes_.insert(Key(instance.model.GetPosition()));
     }
 }
 
@@ -68,19 +90,32 @@ void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
     masks.resize(instances.size());
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const Matrix4x4& model = instances[i].model;
-        if (!IsOnlyMoved(model)) {
+        if (!IsGridCube(model)) {
             masks[i] = all;
             continue;
         }
         const Vector3 position = model.GetPosition();
+        // The world's face bit for each of the cube's own faces.
+        std::uint8_t turnedFace[6];
+        for (int face = 0; face < 6; ++face) {
+            Vector3 own{};
+            own[face / 2] = face % 2 == 0 ? 1.0f : -1.0f;
+            const Vector3 world = model.MultiplyVector(own);
+            const int axis = std::abs(world.x) > 0.5f ? 0 : std::abs(world.y) > 0.5f ? 1 : 2;
+            turnedFace[face] = static_cast<std::uint8_t>(1u << (axis * 2 + (world[axis] > 0.0f ? 0 : 1)));
+        }
         Neighbours neighbours;
         neighbours.fill(-1);
         std::uint32_t mask = 0;
         for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
             const Mesh::Part& part = mesh.parts[p];
-            Vector3 toCamera = view.orthographic ? -view.forward : view.position - (position + part.point);
-            if (Vector3::Dot(part.normal, toCamera) < edgeOn) continue;
-            if (Enclosed(part.faces, position, neighbours)) continue;
+            const Vector3 normal = model.MultiplyVector(part.normal);
+            Vector3 toCamera = view.orthographic ? -view.forward : view.position - model.MultiplyPoint3x4(part.point);
+            if (Vector3::Dot(normal, toCamera) < edgeOn) continue;
+            std::uint8_t faces = 0;
+            for (int face = 0; face < 6; ++face)
+                if (part.faces & (1u << face)) faces |= turnedFace[face];
+            if (Enclosed(faces, position, neighbours)) continue;
             mask |= 1u << p;
         }
         masks[i] = mask;

@@ -15,8 +15,9 @@ class MeshLibrary;
 // Which parts of each cube a frame needs to draw. Level blocks are unit cubes that touch their
 // neighbours and face the camera with half their parts at most: a part is left out when it is
 // turned away from the camera, or when unit cubes surround it.
-// Only cubes that are moved without rotation or scale are judged (and hide others); the rest
-// keep every part.
+// Only cubes on the grid are judged (and hide others): moved, turned by quarter turns only and
+// scaled alike on every axis to fill their cell or a little more, as a block's dressing is. The
+// rest keep every part.
 class VisiblePartFinder {
 public:
     // Starts a frame: the cubes of every batch whose mesh has parts hide their neighbours' faces.
@@ -28,7 +29,9 @@ public:
     // Whether a judged cube stands at `position` this frame.
     bool Holds(Vector3 position) const;
 
-    static bool IsOnlyMoved(const Matrix4x4& model);
+    static bool IsGridCube(const Matrix4x4& model);
+    // The direction in a grid cube's own space that faces `direction` in the world.
+    static Vector3 OwnDirection(const Matrix4x4& model, Vector3 direction);
 
 private:
     // Whether each of the 27 cells around a cube holds one: -1 until asked.

@@ -6,6 +6,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace jorvel {
@@ -14,10 +15,11 @@ JORVEL_REGISTER_COMPONENT(LoadingIndicator)
 
 namespace {
 
-void Bob(GameObject* logo, float delay) {
-    if (!logo) return;
+Tween Bob(GameObject* logo, float delay) {
+    if (!logo) return {};
     Transform& transform = logo->transform();
-    Tweens::LocalMoveY(transform, transform.localPosition().y + LoadingIndicator::BobHeight, LoadingIndicator::BobSeconds)
+    const float top = transform.localPosition().y + LoadingIndicator::BobHeight;
+    return Tweens::LocalMoveY(transform, top, LoadingIndicator::BobSeconds)
         .SetEase(Ease::InOutQuad)
         .SetLoops(-1, LoopType::Yoyo)
         .SetDelay(delay);
@@ -26,10 +28,16 @@ void Bob(GameObject* logo, float delay) {
 }  // namespace
 
 void LoadingIndicator::Start() {
-    Bob(_playerLogo.get(), 0.0f);
-    Bob(_goalLogo.get(), GoalLogoDelay);
+    cover_ = Ref(GetComponentInParent<CanvasGroup>());
+    bobs_ = {Bob(_playerLogo.get(), 0.0f), Bob(_goalLogo.get(), GoalLogoDelay)};
     ChangeLoadingText();
     InvokeRepeating([this] { ChangeLoadingText(); }, DotInterval, DotInterval);
+}
+
+void LoadingIndicator::Update() {
+    // Under a transparent cover the logos would only rewrite their transforms.
+    const bool shown = !cover_ || cover_->alpha > 0.0f;
+    for (Tween& bob : bobs_) shown ? bob.Play() : bob.Pause();
 }
 
 void LoadingIndicator::OnDestroy() { CancelInvoke(); }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace jorvel {
 
+class CanvasGroup;
 class Text;
 
 // Two bobbing logos and a "LOADING" text whose dots count up.
@@ -26,7 +30,12 @@ class LoadingIndicator final : public Component {
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    Ref<CanvasGroup> cover_;
+    std::array<Tween, 2> bobs_;
 };
 
 }  // namespace jorvel

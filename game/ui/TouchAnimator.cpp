@@ -37,7 +37,8 @@ void TouchAnimator::Update() {
     const float time = period > 0.0f ? Mathf::Repeat(elapsed_, period) : 0.0f;
     const float amount = StrokeAmount(time);
     for (const Stroke& stroke : strokes_) {
-        if (!stroke.transform) continue;
+        // A hidden hint keeps its clock but leaves its transforms alone.
+        if (!stroke.transform || !stroke.transform->gameObject().activeInHierarchy()) continue;
         stroke.transform->SetLocalPosition(Vector3::LerpUnclamped(stroke.rest.position, stroke.reached.position, amount));
         stroke.transform->SetLocalScale(Vector3::LerpUnclamped(stroke.rest.scale, stroke.reached.scale, amount));
         stroke.transform->SetLocalEulerAngles(Vector3::LerpUnclamped(stroke.rest.euler, stroke.reached.euler, amount));

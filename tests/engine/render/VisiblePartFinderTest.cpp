@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/math/Quaternion.h"
@@ -20,8 +22,8 @@ protected:
         view_.forward = (Vector3(0.0f, 0.0f, 0.0f) - view_.position).normalized();
     }
 
-    void Add(Vector3 position) {
-        Matrix4x4 model = Matrix4x4::Translate(position);
+    void Add(Vector3 position, float scale = 1.0f) {
+        Matrix4x4 model = Matrix4x4::TRS(position, Quaternion::identity(), Vector3::one() * scale);
         batch_.instances.push_back({model, Color::white(), Color::black()});
     }
     void Fill(int from, int to, int y) {
@@ -77,25 +79,41 @@ TEST_F(VisiblePartFinderTest, ACubeBuriedAmongCubesDrawsNothing) {
     EXPECT_EQ(FirstMask(), 0u);
 }
 
-// The seams between neighbours show the faces that touch: they stay until cubes close the seam.
-TEST_F(VisiblePartFinderTest, AFloorKeepsTheTouchingFacesUnderItsOpenSeams) {
-    Add({0, 0, 0});
-    Fill(-1, 1, 0);
-    std::uint32_t floor = FirstMask();
-    EXPECT_TRUE(Drawn(floor, Vector3::up()));
-    EXPECT_TRUE(Drawn(floor, Vector3::back()));
-    EXPECT_FALSE(Drawn(floor, Vector3::down()));
-
-    Fill(-1, 1, 1);
-    Fill(-1, 1, -1);
-    std::uint32_t covered = FirstMask();
-    EXPECT_EQ(covered, 0u) << "a full layer above and below closes every seam";
+// The game dresses its blocks in surfaces a little larger than the block, turned in quarter
+// turns: they draw what an unturned cube in their place draws.
+TEST_F(VisiblePartFinderTest, DressingsTurnedInQuarterTurnsDrawWhatAnUnturnedCubeDraws) {
+    const Quaternion turn = Quaternion::Euler(90, 0, 180);
+    const Matrix4x4 dressed = Matrix4x4::TRS(Vector3::zero(), turn, Vector3::one() * 1.01f);
+    auto worldNormals = [&](std::uint32_t mask, Quaternion rotation) {
+        std::vector<Vector3> normals;
+        for (std::size_t i = 0; i < mesh().parts.size(); ++i)
+            if ((mask >> i) & 1u) normals.push_back(rotation * mesh().parts[i].normal);
+        std::sort(normals.begin(), normals.end(), [](Vector3 a, Vector3 b) {
+            auto key = [](Vector3 v) { return std::round(v.x * 8) * 10000 + std::round(v.y * 8) * 100 + std::round(v.z * 8); };
+            return key(a) < key(b);
+        });
+        return normals;
+    };
+    for (int layers : {0, 1, 3}) {
+        batch_.instances.clear();
+        Add({0, 0, 0});
+        for (int y = 0; y < layers; ++y) Fill(-1, 1, y == 0 ? 0 : (y == 1 ? 1 : -1));
+        std::vector<Vector3> plain = worldNormals(FirstMask(), Quaternion::identity());
+        batch_.instances.front().model = dressed;
+        std::vector<Vector3> turned = worldNormals(FirstMask(), turn);
+        ASSERT_EQ(turned.size(), plain.size()) << layers << " layers";
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            EXPECT_LT((turned[i] - plain[i]).magnitude(), 1e-3f) << layers << " layers";
+    }
 }
 
 TEST_F(VisiblePartFinderTest, TurnedOrScaledCubesKeepEveryPart) {
     Matrix4x4 turned = Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 20, 0), Vector3::one());
     Matrix4x4 shrunk = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), Vector3::one() * 0.5f);
-    for (const Matrix4x4& model : {turned, shrunk}) {
+    Matrix4x4 grown = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), Vector3::one() * 1.2f);
+    Matrix4x4 halfTurned = Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 45, 0), Vector3::one() * 1.01f);
+    Matrix4x4 squashed = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {1.0f, 0.5f, 1.0f});
+    for (const Matrix4x4& model : {turned, shrunk, grown, squashed, halfTurned}) {
         batch_.instances = {{model, Color::white(), Color::black()}};
         for (int y : {-1, 0, 1}) Fill(-1, 1, y);
         EXPECT_EQ(std::popcount(FirstMask()), static_cast<int>(mesh().parts.size()));

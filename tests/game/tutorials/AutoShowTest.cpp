@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Transform.h"
 #include "engine/serialize/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -86,6 +87,14 @@ TEST(TouchHint, StrokesOutAndBackAndShowsItsCaptionOnceAPeriodInStep) {
         level.Advance(0.5);
         EXPECT_NEAR(fingerX(), 10.0f, 2.0f) << "back where it started";
     }
+
+    finger.SetActive(false);
+    const unsigned long long version = Transform::GlobalVersion();
+    level.Advance(0.5);
+    EXPECT_EQ(Transform::GlobalVersion(), version) << "a hidden finger is left alone";
+    finger.SetActive(true);
+    level.Advance(0.5);
+    EXPECT_NEAR(fingerX(), 110.0f, 2.0f) << "and shows in step again";
 }
 
 TEST(TouchHint, AFingerOnACanvasStrokesFromWhereItsLayoutPutsIt) {

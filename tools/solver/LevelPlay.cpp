@@ -74,6 +74,9 @@ bool LevelPlay::Restart(std::vector<std::string>* script) {
     if (!sceneFile_.empty()) ContentLoader::RegisterSceneFile(scene_, sceneFile_);
     if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
     if (!engine_->scenes().LoadNow(scene_)) return false;
+    // Two frames take in a fixed step, which finds what the start direction lands on: a first
+    // move along it needs that.
+    engine_->Step(kFrame);
     engine_->Step(kFrame);
     // The reminders come after seconds of idling, which the search's long rest frames pile up
     // faster than any player: they only talk, so the search goes without them (the proof keeps them).

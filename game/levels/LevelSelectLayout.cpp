@@ -91,6 +91,15 @@ void LevelSelectLayout::PlaceSecret() {
     Place(_stopBlockPrefab, start + Vector3::forward(), "Stop");
 }
 
+void LevelSelectLayout::PlaceRaisedSecrets(const std::vector<int>& bareSteps) {
+    if (_raisedSecretIds.size() > bareSteps.size())
+        Log::Error("The hub layout of " + name() + " has too few bare corners for its raised secrets");
+    for (std::size_t i = 0; i < _raisedSecretIds.size() && i < bareSteps.size(); ++i)
+        if (GameObject* secret = Place(_secretPrefab, Corner(bareSteps[i]) + Vector3::up() * kLevelBlockHeight,
+                                       "RaisedSecret" + std::to_string(i + 1)))
+            if (auto* block = secret->GetComponent<SecretBlock>()) block->_secretBlockIdentifier = _raisedSecretIds[i];
+}
+
 void LevelSelectLayout::Awake() {
     const LevelManager* levels = LevelManager::Instance();
     if (!levels) {
@@ -103,10 +112,14 @@ void LevelSelectLayout::Awake() {
     PlaceSecret();
     // Locks count the normal levels listed before them in the whole catalogue.
     int step = 0, shown = 0, locks = 0, normalBefore = 0, normalThroughLastShown = 0;
+    std::vector<int> bareSteps;
     // Levels stand only on corners reached by a step right, so that they line up along the staircase's
     // diagonal: seen across it, none hides behind another or under its name.
     auto nextCornerRight = [&] {
-        if (StepDirection(step + 1) != Vector3::right()) PlaceCorner(++step);
+        if (StepDirection(step + 1) != Vector3::right()) {
+            PlaceCorner(++step);
+            bareSteps.push_back(step);
+        }
         PlaceCorner(++step);
     };
     // A lock stands on a corner reached by a step forward, so that its stop is behind it, with an empty
@@ -136,6 +149,7 @@ void LevelSelectLayout::Awake() {
     }
     // The way on stays barred until more levels are listed here.
     if (locks == 0) placeLock(shown > 0 ? normalThroughLastShown : normalBefore);
+    PlaceRaisedSecrets(bareSteps);
 }
 
 void LevelSelectLayout::Visit(FieldVisitor& visitor) {
@@ -151,6 +165,7 @@ void LevelSelectLayout::Visit(FieldVisitor& visitor) {
     visitor.Field("_levelsForgivenPerLock", _levelsForgivenPerLock);
     visitor.Field("_lockIdPrefix", _lockIdPrefix);
     visitor.Field("_secretId", _secretId);
+    visitor.Field("_raisedSecretIds", _raisedSecretIds);
     visitor.Field("_labelYaw", _labelYaw);
     visitor.Field("_lockFocusZoom", _lockFocusZoom);
 }

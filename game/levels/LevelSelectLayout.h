@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
@@ -18,7 +19,8 @@ struct LevelData;
 // stop blocks hold the player at every corner in both directions and a floor under each. A level's
 // block floats above a corner reached by a step right (move up to enter it). A lock bars a corner
 // reached by a step forward after every group of levels (and at the end of the path), with a focus
-// box on the cell before it; a secret hides in a pocket behind the start.
+// box on the cell before it; a secret hides in a pocket behind the start, and any further ones float
+// above the first bare corners (reached by a step forward, with no level or lock), found by moving up.
 class LevelSelectLayout final : public Component {
     JORVEL_COMPONENT(LevelSelectLayout)
 
@@ -45,6 +47,7 @@ class LevelSelectLayout final : public Component {
     int _levelsForgivenPerLock = 1;
     std::string _lockIdPrefix;
     std::string _secretId;
+    std::vector<std::string> _raisedSecretIds;
     // The levels' names turn this far round, to face the hub's camera.
     float _labelYaw = 0.0f;
     // The focus boxes before the locks bring the camera this close.
@@ -58,6 +61,7 @@ private:
     void PlaceCorner(int step);
     void PlaceLock(int step, int number, int required);
     void PlaceSecret();
+    void PlaceRaisedSecrets(const std::vector<int>& bareSteps);
 };
 
 }  // namespace jorvel

@@ -91,8 +91,9 @@ void LevelSelectLayout::PlaceSecret() {
     Place(_stopBlockPrefab, start + Vector3::forward(), "Stop");
 }
 
-void LevelSelectLayout::PlaceRaisedSecrets(const std::vector<int>& bareSteps) {
-    if (_raisedSecretIds.size() > bareSteps.size())
+void LevelSelectLayout::PlaceRaisedSecrets(const std::vector<int>& bareSteps, bool listsLevels) {
+    // The demo hub outside the demo lists nothing: no path, and nothing amiss.
+    if (listsLevels && _raisedSecretIds.size() > bareSteps.size())
         Log::Error("The hub layout of " + name() + " has too few bare corners for its raised secrets");
     for (std::size_t i = 0; i < _raisedSecretIds.size() && i < bareSteps.size(); ++i)
         if (GameObject* secret = Place(_secretPrefab, Corner(bareSteps[i]) + Vector3::up() * kLevelBlockHeight,
@@ -149,7 +150,7 @@ void LevelSelectLayout::Awake() {
     }
     // The way on stays barred until more levels are listed here.
     if (locks == 0) placeLock(shown > 0 ? normalThroughLastShown : normalBefore);
-    PlaceRaisedSecrets(bareSteps);
+    PlaceRaisedSecrets(bareSteps, shown > 0);
 }
 
 void LevelSelectLayout::Visit(FieldVisitor& visitor) {

@@ -61,7 +61,7 @@ private:
     void PlaceCorner(int step);
     void PlaceLock(int step, int number, int required);
     void PlaceSecret();
-    void PlaceRaisedSecrets(const std::vector<int>& bareSteps);
+    void PlaceRaisedSecrets(const std::vector<int>& bareSteps, bool listsLevels);
 };
 
 }  // namespace jorvel

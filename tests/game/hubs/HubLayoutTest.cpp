@@ -8,6 +8,7 @@
 #include "game/core/ActionManager.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/levels/LevelSelectLayout.h"
+#include "game/levels/MainMenuManager.h"
 #include "game/levels/WorldTypeManager.h"
 #include "tests/game/hubs/HubGame.h"
 
@@ -15,11 +16,13 @@ namespace jorvel::test {
 namespace {
 
 // Every shipped hub lays out a block for each level its world has in the catalogue, at least one
-// lock with an id of its own and a secret.
-TEST(HubLayout, EveryHubShowsItsWorldsLevelsALockAndASecret) {
+// lock with an id of its own and its secrets; with the main menu's, the full game's hubs hold as
+// many secrets as the menu counts.
+TEST(HubLayout, EveryHubShowsItsWorldsLevelsALockAndItsSecrets) {
     const char* hubs[] = {"LevelSelectMountain", "LevelSelectForest", "LevelSelectDesert",
                           "LevelSelectAscend",   "LevelSelectDescend", "LevelSelectDemo"};
     std::set<std::string> lockIds;
+    std::set<std::string> gameSecretIds{"MainMenuSecret"};
     for (const char* hub : hubs) {
         HubGame game(false);
         ASSERT_TRUE(game.Load(hub)) << hub;
@@ -38,8 +41,15 @@ TEST(HubLayout, EveryHubShowsItsWorldsLevelsALockAndASecret) {
         const auto locks = FindObjectsOfType<LevelLockBlock>();
         EXPECT_GE(locks.size(), 1u) << hub;
         for (const LevelLockBlock* lock : locks) EXPECT_TRUE(lockIds.insert(lock->_lockID).second) << lock->_lockID;
-        EXPECT_EQ(FindObjectsOfType<SecretBlock>().size(), 1u) << hub;
+        // Outside the demo the demo hub lists nothing, and has no corners to raise its secrets over.
+        const std::size_t raised = listed > 0 ? layout._raisedSecretIds.size() : 0;
+        const auto secrets = FindObjectsOfType<SecretBlock>();
+        EXPECT_EQ(secrets.size(), 1u + raised) << hub;
+        if (std::string(hub) == "LevelSelectDemo") continue;
+        for (const SecretBlock* secret : secrets)
+            EXPECT_TRUE(gameSecretIds.insert(secret->_secretBlockIdentifier).second) << secret->_secretBlockIdentifier;
     }
+    EXPECT_EQ(gameSecretIds.size(), static_cast<std::size_t>(MainMenuManager::SecretBlocksInGame));
 }
 
 // The Mountain hub played: right and forward by turns from corner to corner to the end of the path

@@ -105,15 +105,16 @@ void LevelSelectLayout::PlaceSecret() {
     Place(_stopBlockPrefab, start + Vector3::forward(), "Stop");
 }
 
-void LevelSelectLayout::PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, TransitionEvent towards,
+GameObject* LevelSelectLayout::PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, TransitionEvent towards,
                                  const std::string& name) {
     Place(_stopBlockPrefab, stop, "Stop");
     GameObject* way = Place(_wayPrefab, cell, name);
-    if (!way) return;
+    if (!way) return nullptr;
     if (auto* change = way->GetComponent<SceneChangeOnCollide>()) {
         change->_sceneName = hub;
         change->_transitionEvent = towards;
     }
+    return way;
 }
 
 void LevelSelectLayout::PlaceWays(int landing, PlayerSpawnManager* spawns) {
@@ -128,8 +129,10 @@ void LevelSelectLayout::PlaceWays(int landing, PlayerSpawnManager* spawns) {
     if (!_hubBelow.empty()) {
         const Vector3 landed = Corner(landing);
         const Vector3 way = Corner(landing + 1);
-        Place(_floorBlockPrefab, way + Vector3::down(), "Floor");
-        PlaceWay(way, way + StepDirection(landing + 1), _hubBelow, TransitionEvent::LevelSelectBelow, "WayDown");
+        // No floor: the way's light points down, where it leads.
+        if (GameObject* down =
+                PlaceWay(way, way + StepDirection(landing + 1), _hubBelow, TransitionEvent::LevelSelectBelow, "WayDown"))
+            down->transform().SetRotation(Quaternion::Euler(180.0f, 0.0f, 0.0f));
         // Rising from below, the player stops under this.
         Place(_stopBlockPrefab, landed + Vector3::up(), "Ceiling");
         if (spawns)

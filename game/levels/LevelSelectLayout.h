@@ -68,8 +68,8 @@ private:
     void PlaceCorner(int step, bool floored = true);
     void PlaceLock(int step, int number, int required);
     void PlaceSecret();
-    void PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, SceneTransitionManager::TransitionEvent towards,
-                  const std::string& name);
+    GameObject* PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, SceneTransitionManager::TransitionEvent towards,
+                         const std::string& name);
     void PlaceWays(int landing, PlayerSpawnManager* spawns);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/VisiblePartFinder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Mesh.h"
@@ -17,6 +18,11 @@ std::uint64_t Key(Vector3 position) {
     return axis(position.x) | axis(position.y) << 21 | axis(position.z) << 42;
 }
 
+float Scale(const Matrix4x4& model) { return model.MultiplyVector(Vector3::right()).magnitude(); }
+
+// A part seen edge-on is kept: the GPU culls it anyway, and rounding must not open a hole.
+constexpr float edgeOn = -1e-3f;
+
 }  // namespace
 
 // Unturned, or turned in quarter turns: every row and column of the 3x3 part holds one
@@ -25,7 +31,7 @@ bool VisiblePartFinder::IsGridCube(const Matrix4x4& model) {
     constexpr float tolerance = 1e-4f;
     // A dressing a few hundredths larger than its block still covers what the block covers.
     constexpr float largestScale = 1.05f;
-    const float scale = model.MultiplyVector(Vector3::right()).magnitude();
+    const float scale = Scale(model);
     if (scale < 1.0f - tolerance || scale > largestScale) return false;
     int rowEntries[3] = {}, columnEntries[3] = {};
     for (int row = 0; row < 3; ++row)
@@ -53,8 +59,11 @@ void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, con
     cubes_.clear();
     for (const RenderFrame::Batch& batch : opaque) {
         if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
-        for (const RenderFrame::Instance& instance : batch.instances)
-            if (IsGridCube(instance.model)) cubes_.insert(Key(instance.model.GetPosition()));
+        for (const RenderFrame::Instance& instance : batch.instances) {
+            if (!IsGridCube(instance.model)) continue;
+            float& largest = cubes_.try_emplace(Key(instance.model.GetPosition()), 0.0f).first->second;
+            largest = std::max(largest, Scale(instance.model));
+        }
     }
 }
 
@@ -84,17 +93,18 @@ bool VisiblePartFinder::Enclosed(std::uint8_t faces, Vector3 position, Neighbour
 void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
                              const std::vector<RenderFrame::Instance>& instances,
                              std::vector<std::uint32_t>& masks) const {
-    // A part seen edge-on is kept: the GPU culls it anyway, and rounding must not open a hole.
-    constexpr float edgeOn = -1e-3f;
-    const std::uint32_t all = mesh.parts.size() >= 32 ? ~0u : (1u << mesh.parts.size()) - 1u;
     masks.resize(instances.size());
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const Matrix4x4& model = instances[i].model;
         if (!IsGridCube(model)) {
-            masks[i] = all;
+            masks[i] = FacingParts(view, mesh, model);
             continue;
         }
         const Vector3 position = model.GetPosition();
+        if (auto cell = cubes_.find(Key(position)); cell != cubes_.end() && cell->second > Scale(model) + 1e-4f) {
+            masks[i] = 0;
+            continue;
+        }
         // The world's face bit for each of the cube's own faces.
         std::uint8_t turnedFace[6];
         for (int face = 0; face < 6; ++face) {
@@ -120,6 +130,21 @@ void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
         }
         masks[i] = mask;
     }
+}
+
+// Judged in the mesh's own space, where a plane's normal stays what it is under any scale.
+std::uint32_t VisiblePartFinder::FacingParts(const RenderFrame::View& view, const Mesh& mesh,
+                                             const Matrix4x4& model) const {
+    const Matrix4x4 toOwn = model.inverse();
+    const Vector3 ownForward = toOwn.MultiplyVector(view.forward);
+    const Vector3 ownCamera = toOwn.MultiplyPoint3x4(view.position);
+    std::uint32_t mask = 0;
+    for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
+        const Mesh::Part& part = mesh.parts[p];
+        Vector3 toCamera = view.orthographic ? -ownForward : ownCamera - part.point;
+        if (Vector3::Dot(part.normal, toCamera) >= edgeOn * toCamera.magnitude()) mask |= 1u << p;
+    }
+    return mask;
 }
 
 }  // namespace jorvel

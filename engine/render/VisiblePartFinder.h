@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
@@ -14,10 +14,11 @@ class MeshLibrary;
 
 // Which parts of each cube a frame needs to draw. Level blocks are unit cubes that touch their
 // neighbours and face the camera with half their parts at most: a part is left out when it is
-// turned away from the camera, or when unit cubes surround it.
+// turned away from the camera, or when unit cubes surround it. A cube inside a larger one in its
+// cell (a block inside its dressing) draws nothing.
 // Only cubes on the grid are judged (and hide others): moved, turned by quarter turns only and
 // scaled alike on every axis to fill their cell or a little more, as a block's dressing is. The
-// rest keep every part.
+// rest keep every part that faces the camera.
 class VisiblePartFinder {
 public:
     // Starts a frame: the cubes of every batch whose mesh has parts hide their neighbours' faces.
@@ -38,8 +39,10 @@ private:
     using Neighbours = std::array<std::int8_t, 27>;
 
     bool Enclosed(std::uint8_t faces, Vector3 position, Neighbours& neighbours) const;
+    std::uint32_t FacingParts(const RenderFrame::View& view, const Mesh& mesh, const Matrix4x4& model) const;
 
-    std::unordered_set<std::uint64_t> cubes_;
+    // The scale of the largest judged cube in each cell.
+    std::unordered_map<std::uint64_t, float> cubes_;
 };
 
 }  // namespace jorvel

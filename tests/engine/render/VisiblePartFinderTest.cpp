@@ -107,17 +107,38 @@ TEST_F(VisiblePartFinderTest, DressingsTurnedInQuarterTurnsDrawWhatAnUnturnedCub
     }
 }
 
-TEST_F(VisiblePartFinderTest, TurnedOrScaledCubesKeepEveryPart) {
+// Off the grid nothing hides a cube's parts, but those turned away from the camera still go,
+// judged with the normals a squashed cube really has.
+TEST_F(VisiblePartFinderTest, TurnedOrScaledCubesKeepEveryPartThatFacesTheCamera) {
     Matrix4x4 turned = Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 20, 0), Vector3::one());
     Matrix4x4 shrunk = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), Vector3::one() * 0.5f);
     Matrix4x4 grown = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), Vector3::one() * 1.2f);
     Matrix4x4 halfTurned = Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 45, 0), Vector3::one() * 1.01f);
-    Matrix4x4 squashed = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {1.0f, 0.5f, 1.0f});
+    Matrix4x4 squashed = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {1.0f, 0.1f, 1.0f});
     for (const Matrix4x4& model : {turned, shrunk, grown, squashed, halfTurned}) {
         batch_.instances = {{model, Color::white(), Color::black()}};
         for (int y : {-1, 0, 1}) Fill(-1, 1, y);
-        EXPECT_EQ(std::popcount(FirstMask()), static_cast<int>(mesh().parts.size()));
+        const std::uint32_t mask = FirstMask();
+        const Matrix4x4 normalToWorld = model.inverse().transpose();
+        for (std::size_t i = 0; i < mesh().parts.size(); ++i) {
+            const Mesh::Part& part = mesh().parts[i];
+            const Vector3 normal = normalToWorld.MultiplyVector(part.normal);
+            const float facing = Vector3::Dot(normal, view_.position - model.MultiplyPoint3x4(part.point));
+            if (std::abs(facing) < 1e-3f) continue;
+            EXPECT_EQ(((mask >> i) & 1u) != 0, facing > 0.0f) << "part " << i;
+        }
     }
+}
+
+// A block wears its dressing a little larger in the same cell: the block itself is out of sight.
+TEST_F(VisiblePartFinderTest, ACubeInsideALargerOneInItsCellDrawsNothing) {
+    Add({0, 0, 0});
+    batch_.instances.push_back(
+        {Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 90, 0), Vector3::one() * 1.01f), Color::white(),
+         Color::black()});
+    EXPECT_EQ(FirstMask(), 0u);
+    std::swap(batch_.instances.front(), batch_.instances.back());
+    EXPECT_NE(FirstMask(), 0u) << "the dressing itself is drawn";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshLibrary.h"
@@ -57,12 +58,16 @@ Vector3 VisiblePartFinder::OwnDirection(const Matrix4x4& model, Vector3 directio
 
 void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes) {
     cubes_.clear();
+    lowest_ = Vector3::one() * std::numeric_limits<float>::max();
+    highest_ = -lowest_;
     for (const RenderFrame::Batch& batch : opaque) {
         if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
         for (const RenderFrame::Instance& instance : batch.instances) {
             if (!IsGridCube(instance.model)) continue;
             float& largest = cubes_.try_emplace(Key(instance.model.GetPosition()), 0.0f).first->second;
             largest = std::max(largest, Scale(instance.model));
+            lowest_ = Vector3::Min(lowest_, instance.model.GetPosition());
+            highest_ = Vector3::Max(highest_, instance.model.GetPosition());
         }
     }
 }
@@ -101,7 +106,8 @@ void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
             continue;
         }
         const Vector3 position = model.GetPosition();
-        if (auto cell = cubes_.find(Key(position)); cell != cubes_.end() && cell->second > Scale(model) + 1e-4f) {
+        const float scale = Scale(model);
+        if (auto cell = cubes_.find(Key(position)); cell != cubes_.end() && cell->second > scale + 1e-4f) {
             masks[i] = 0;
             continue;
         }
@@ -128,8 +134,72 @@ void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
             if (Enclosed(faces, position, neighbours)) continue;
             mask |= 1u << p;
         }
-        masks[i] = mask;
+        masks[i] = mask != 0 && OutOfSight(view, position, scale * 0.5f) ? 0 : mask;
     }
+}
+
+bool VisiblePartFinder::OutOfSight(const RenderFrame::View& view, Vector3 position, float half) const {
+    for (int axis : {1, 0, 2}) {
+        const float toEye = view.orthographic ? -view.forward[axis] : view.position[axis] - position[axis];
+        if (std::abs(toEye) < (view.orthographic ? 1e-3f : 1.5f)) continue;
+        const float step = toEye > 0.0f ? 1.0f : -1.0f;
+        const float last = toEye > 0.0f ? highest_[axis] : lowest_[axis];
+        for (float layer = position[axis] + step; (last - layer) * step > -0.5f; layer += step) {
+            // The eye must be past the layer, not in it.
+            if ((view.position[axis] - layer) * step < 0.5f) break;
+            const Sight sight = SightThrough(view, position, half, axis, layer);
+            if (sight == Sight::Blocked) return true;
+            if (sight == Sight::ClearOfAll) break;
+        }
+    }
+    return false;
+}
+
+VisiblePartFinder::Sight VisiblePartFinder::SightThrough(const RenderFrame::View& view, Vector3 position, float half,
+                                                         int axis, float layer) const {
+    // Where the lines from the eye to the cube's corners cross the layer's middle plane: the
+    // lines to the rest of the cube cross it between those points.
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    float lowU = std::numeric_limits<float>::max(), highU = -lowU, lowV = lowU, highV = -lowU;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point = position + Vector3(corner & 1 ? half : -half, corner & 2 ? half : -half,
+                                                 corner & 4 ? half : -half);
+        const Vector3 crossing =
+            view.orthographic
+                ? point - view.forward * ((layer - point[axis]) / -view.forward[axis])
+                : view.position + (point - view.position) * ((layer - view.position[axis]) / (point[axis] - view.position[axis]));
+        // A cube too near the eye is clipped away and hides nothing.
+        if (Vector3::Dot(crossing - view.position, view.forward) <= view.nearPlane) return Sight::Open;
+        lowU = std::min(lowU, crossing[u]);
+        highU = std::max(highU, crossing[u]);
+        lowV = std::min(lowV, crossing[v]);
+        highV = std::max(highV, crossing[v]);
+    }
+    // The crossings move steadily towards the eye layer by layer: once past every cube on the
+    // eye's side, they stay past.
+    auto past = [&](int along, float low, float high) {
+        const float toEye = view.orthographic ? -view.forward[along] : view.position[along] - position[along];
+        return (toEye > 0.0f && low > highest_[along] + 0.5f) || (toEye < 0.0f && high < lowest_[along] - 0.5f);
+    };
+    if (past(u, lowU, highU) || past(v, lowV, highV)) return Sight::ClearOfAll;
+    // The cells of the layer that those crossings touch, counted from the cube's own.
+    constexpr float touching = 1e-3f;
+    constexpr int mostCells = 64;
+    const int fromU = static_cast<int>(std::ceil(lowU - position[u] - 0.5f - touching));
+    const int toU = static_cast<int>(std::floor(highU - position[u] + 0.5f + touching));
+    const int fromV = static_cast<int>(std::ceil(lowV - position[v] - 0.5f - touching));
+    const int toV = static_cast<int>(std::floor(highV - position[v] + 0.5f + touching));
+    if ((toU - fromU + 1) * (toV - fromV + 1) > mostCells) return Sight::Open;
+    Vector3 cell = position;
+    cell[axis] = layer;
+    for (int du = fromU; du <= toU; ++du)
+        for (int dv = fromV; dv <= toV; ++dv) {
+            Vector3 at = cell;
+            at[u] += static_cast<float>(du);
+            at[v] += static_cast<float>(dv);
+            if (!cubes_.contains(Key(at))) return Sight::Open;
+        }
+    return Sight::Blocked;
 }
 
 // Judged in the mesh's own space, where a plane's normal stays what it is under any scale.

@@ -15,7 +15,8 @@ class MeshLibrary;
 // Which parts of each cube a frame needs to draw. Level blocks are unit cubes that touch their
 // neighbours and face the camera with half their parts at most: a part is left out when it is
 // turned away from the camera, or when unit cubes surround it. A cube inside a larger one in its
-// cell (a block inside its dressing) draws nothing.
+// cell (a block inside its dressing) draws nothing, and so does a cube whose every sight line
+// to the eye runs into a layer of cubes (the layers under a level's floor).
 // Only cubes on the grid are judged (and hide others): moved, turned by quarter turns only and
 // scaled alike on every axis to fill their cell or a little more, as a block's dressing is. The
 // rest keep every part that faces the camera.
@@ -39,10 +40,19 @@ private:
     using Neighbours = std::array<std::int8_t, 27>;
 
     bool Enclosed(std::uint8_t faces, Vector3 position, Neighbours& neighbours) const;
+    // Whether some layer of cells between the cube and the eye is full wherever the lines from
+    // the eye to the cube cross it. Cells of cubes count as full, as they do between neighbours.
+    bool OutOfSight(const RenderFrame::View& view, Vector3 position, float half) const;
+    // Whether the lines from the eye to a cube all run into the cubes of one layer, and if not,
+    // whether they pass every cube there is on the way to the eye.
+    enum class Sight { Blocked, Open, ClearOfAll };
+    Sight SightThrough(const RenderFrame::View& view, Vector3 position, float half, int axis, float layer) const;
     std::uint32_t FacingParts(const RenderFrame::View& view, const Mesh& mesh, const Matrix4x4& model) const;
 
     // The scale of the largest judged cube in each cell.
     std::unordered_map<std::uint64_t, float> cubes_;
+    // The box around the judged cubes' centres.
+    Vector3 lowest_, highest_;
 };
 
 }  // namespace jorvel

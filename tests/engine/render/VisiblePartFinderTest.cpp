@@ -130,6 +130,35 @@ TEST_F(VisiblePartFinderTest, TurnedOrScaledCubesKeepEveryPartThatFacesTheCamera
     }
 }
 
+// The layers under a level's floor: every sight line from the eye to them runs into the floor.
+TEST_F(VisiblePartFinderTest, ACubeBehindALayerOfCubesDrawsNothingUntilTheLayerOpensOnItsSightLines) {
+    Add({0, 0, 0});
+    Fill(-2, 2, 1);
+    EXPECT_EQ(FirstMask(), 0u);
+    std::erase_if(batch_.instances, [](const RenderFrame::Instance& cube) {
+        return cube.model.GetPosition() == Vector3(0.0f, 1.0f, 0.0f);
+    });
+    EXPECT_NE(FirstMask(), 0u) << "seen through the hole above it";
+    batch_.instances.resize(1);
+    Fill(-2, 2, 1);
+    view_.position = {30.0f, 2.0f, 1.0f};
+    view_.forward = -view_.position.normalized();
+    EXPECT_NE(FirstMask(), 0u) << "seen from low down, under the edge of the layer";
+}
+
+// The 2D view looks along an axis; a wall nearer than the near plane is clipped away and hides nothing.
+TEST_F(VisiblePartFinderTest, InTheTwoDimensionalViewAWallHidesWhatIsBehindItUnlessItIsClipped) {
+    view_.orthographic = true;
+    view_.forward = Vector3::forward();
+    view_.position = {0.0f, 0.0f, -20.0f};
+    Add({0, 0, 0});
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) Add({static_cast<float>(x), static_cast<float>(y), -2.0f});
+    EXPECT_EQ(FirstMask(), 0u);
+    view_.nearPlane = 18.5f;
+    EXPECT_NE(FirstMask(), 0u);
+}
+
 // A block wears its dressing a little larger in the same cell: the block itself is out of sight.
 TEST_F(VisiblePartFinderTest, ACubeInsideALargerOneInItsCellDrawsNothing) {
     Add({0, 0, 0});

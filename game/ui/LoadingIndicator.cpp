@@ -6,6 +6,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace jorvel {
@@ -14,22 +15,34 @@ JORVEL_REGISTER_COMPONENT(LoadingIndicator)
 
 namespace {
 
-void Bob(GameObject* logo, float delay) {
-    if (!logo) return;
+Tween Bob(GameObject* logo, float delay) {
+    if (!logo) return {};
     Transform& transform = logo->transform();
-    Tweens::LocalMoveY(transform, transform.localPosition().y + LoadingIndicator::BobHeight, LoadingIndicator::BobSeconds)
-        .SetEase(Ease::InOutQuad)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetDelay(delay);
+    Tween bob = Tweens::LocalMoveY(transform, transform.localPosition().y + LoadingIndicator::BobHeight,
+                                   LoadingIndicator::BobSeconds);
+    bob.SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo).SetDelay(delay);
+    return bob;
 }
 
 }  // namespace
 
 void LoadingIndicator::Start() {
-    Bob(_playerLogo.get(), 0.0f);
-    Bob(_goalLogo.get(), GoalLogoDelay);
+    playerBob_ = Bob(_playerLogo.get(), 0.0f);
+    goalBob_ = Bob(_goalLogo.get(), GoalLogoDelay);
     ChangeLoadingText();
     InvokeRepeating([this] { ChangeLoadingText(); }, DotInterval, DotInterval);
+}
+
+void LoadingIndicator::Update() {
+    const bool shown = !_cover || _cover->alpha > 0.0f;
+    if (shown == bobbing_) return;
+    bobbing_ = shown;
+    for (Tween* bob : {&playerBob_, &goalBob_}) {
+        if (shown)
+            bob->Play();
+        else
+            bob->Pause();
+    }
 }
 
 void LoadingIndicator::OnDestroy() { CancelInvoke(); }
@@ -43,6 +56,7 @@ void LoadingIndicator::Visit(FieldVisitor& visitor) {
     visitor.Field("_playerLogo", _playerLogo);
     visitor.Field("_goalLogo", _goalLogo);
     visitor.Field("_loadingText", _loadingText);
+    visitor.Field("_cover", _cover);
     visitor.Field("_currentNumberOfDots", _currentNumberOfDots);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace jorvel {
 
+class CanvasGroup;
 class Text;
 
-// Two bobbing logos and a "LOADING" text whose dots count up.
+// Two bobbing logos and a "LOADING" text whose dots count up. The logos rest while the cover they
+// are on is hidden: nobody sees them, and a moving transform costs every frame.
 class LoadingIndicator final : public Component {
     JORVEL_COMPONENT(LoadingIndicator)
 
@@ -22,11 +25,18 @@ class LoadingIndicator final : public Component {
     Ref<GameObject> _playerLogo;
     Ref<GameObject> _goalLogo;
     Ref<Text> _loadingText;
+    Ref<CanvasGroup> _cover;
     int _currentNumberOfDots = 0;
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    Tween playerBob_;
+    Tween goalBob_;
+    bool bobbing_ = true;
 };
 
 }  // namespace jorvel

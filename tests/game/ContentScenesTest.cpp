@@ -19,7 +19,6 @@
 #include "game/core/Moveable.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/environment/RandomMovement.h"
-#include "game/ui/LoadingIndicator.h"
 #include "engine/core/FindObjects.h"
 
 namespace jorvel::test {
@@ -154,8 +153,7 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
 
 // Nothing of the level moves at rest, so none of its transforms may be rewritten: a rewrite marks it
 // moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
-// frame. Only the decoration drifts and the loading logos bob under the hidden transition cover, by
-// design; neither carries a collider.
+// frame. Only the decoration drifts, by design; it carries no collider.
 TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
@@ -165,8 +163,7 @@ TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
     auto drifting = [](const Transform& transform) {
         for (const Transform* t = &transform; t; t = t->parent())
-            if (t->gameObject().GetComponent<RandomMovement>() || t->gameObject().GetComponent<LoadingIndicator>())
-                return true;
+            if (t->gameObject().GetComponent<RandomMovement>()) return true;
         return false;
     };
     std::vector<std::pair<const Transform*, unsigned long long>> poses;

@@ -14,7 +14,10 @@ namespace {
 // Positions on a grid of 1/256 units, 21 bits an axis: cubes a unit apart meet exactly.
 std::uint64_t Key(Vector3 position) {
     auto axis = [](float value) {
-        return static_cast<std::uint64_t>(std::llround(value * 256.0f) & 0x1fffff);
+        const float scaled = value * 256.0f;
+        // Rounds half away from zero, as llround does, without a library call.
+        const auto rounded = static_cast<std::int64_t>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f));
+        return static_cast<std::uint64_t>(rounded) & 0x1fffff;
     };
     return axis(position.x) | axis(position.y) << 21 | axis(position.z) << 42;
 }
@@ -57,14 +60,16 @@ Vector3 VisiblePartFinder::OwnDirection(const Matrix4x4& model, Vector3 directio
 }
 
 void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, const MeshLibrary& meshes) {
-    cubes_.clear();
+    std::size_t expected = 0;
+    for (const RenderFrame::Batch& batch : opaque) expected += batch.instances.size();
+    cubes_.Clear(expected);
     lowest_ = Vector3::one() * std::numeric_limits<float>::max();
     highest_ = -lowest_;
     for (const RenderFrame::Batch& batch : opaque) {
         if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
         for (const RenderFrame::Instance& instance : batch.instances) {
             if (!IsGridCube(instance.model)) continue;
-            float& largest = cubes_.try_emplace(Key(instance.model.GetPosition()), 0.0f).first->second;
+            float& largest = cubes_[Key(instance.model.GetPosition())];
             largest = std::max(largest, Scale(instance.model));
             lowest_ = Vector3::Min(lowest_, instance.model.GetPosition());
             highest_ = Vector3::Max(highest_, instance.model.GetPosition());
@@ -72,7 +77,7 @@ void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, con
     }
 }
 
-bool VisiblePartFinder::Holds(Vector3 position) const { return cubes_.contains(Key(position)); }
+bool VisiblePartFinder::Holds(Vector3 position) const { return cubes_.Find(Key(position)) != nullptr; }
 
 // A part is hidden when every cube around it is there: beside the faces it lies on or joins
 // and all around those. Fewer would do to cover it, but the seams between neighbours would
@@ -89,7 +94,7 @@ bool VisiblePartFinder::Enclosed(std::uint8_t faces, Vector3 position, Neighbour
             for (int z = low[2]; z <= high[2]; ++z) {
                 if (x == 0 && y == 0 && z == 0) continue;
                 std::int8_t& known = neighbours[(x + 1) * 9 + (y + 1) * 3 + (z + 1)];
-                if (known < 0) known = cubes_.contains(Key(position + Vector3(x, y, z))) ? 1 : 0;
+                if (known < 0) known = Holds(position + Vector3(x, y, z)) ? 1 : 0;
                 if (known == 0) return false;
             }
     return true;
@@ -107,7 +112,7 @@ void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
         }
         const Vector3 position = model.GetPosition();
         const float scale = Scale(model);
-        if (auto cell = cubes_.find(Key(position)); cell != cubes_.end() && cell->second > scale + 1e-4f) {
+        if (const float* largest = cubes_.Find(Key(position)); largest && *largest > scale + 1e-4f) {
             masks[i] = 0;
             continue;
         }
@@ -197,9 +202,46 @@ VisiblePartFinder::Sight VisiblePartFinder::SightThrough(const RenderFrame::View
             Vector3 at = cell;
             at[u] += static_cast<float>(du);
             at[v] += static_cast<float>(dv);
-            if (!cubes_.contains(Key(at))) return Sight::Open;
+            if (!Holds(at)) return Sight::Open;
         }
     return Sight::Blocked;
+}
+
+void VisiblePartFinder::Cells::Clear(std::size_t expected) {
+    // At most half full.
+    std::size_t size = 16;
+    shift_ = 60;
+    while (size < expected * 2) {
+        size *= 2;
+        --shift_;
+    }
+    slots_.assign(size, Slot{});
+}
+
+std::size_t VisiblePartFinder::Cells::SlotOf(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+}
+
+float& VisiblePartFinder::Cells::operator[](std::uint64_t key) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+        Slot& at = slots_[slot];
+        if (at.keyPlusOne == key + 1) return at.scale;
+        if (at.keyPlusOne == 0) {
+            at.keyPlusOne = key + 1;
+            return at.scale;
+        }
+    }
+}
+
+const float* VisiblePartFinder::Cells::Find(std::uint64_t key) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+        const Slot& at = slots_[slot];
+        if (at.keyPlusOne == key + 1) return &at.scale;
+        if (at.keyPlusOne == 0) return nullptr;
+    }
 }
 
 // Judged in the mesh's own space, where a plane's normal stays what it is under any scale.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
@@ -49,8 +48,25 @@ private:
     Sight SightThrough(const RenderFrame::View& view, Vector3 position, float half, int axis, float layer) const;
     std::uint32_t FacingParts(const RenderFrame::View& view, const Mesh& mesh, const Matrix4x4& model) const;
 
-    // The scale of the largest judged cube in each cell.
-    std::unordered_map<std::uint64_t, float> cubes_;
+    // The scale of the largest judged cube in each cell: open addressing, as a frame looks up
+    // cells hundreds of thousands of times.
+    class Cells {
+    public:
+        void Clear(std::size_t expected);
+        float& operator[](std::uint64_t key);
+        const float* Find(std::uint64_t key) const;
+
+    private:
+        struct Slot {
+            std::uint64_t keyPlusOne = 0;  // 0: empty
+            float scale = 0.0f;
+        };
+        std::size_t SlotOf(std::uint64_t key) const;
+        std::vector<Slot> slots_;
+        int shift_ = 64;
+    };
+
+    Cells cubes_;
     // The box around the judged cubes' centres.
     Vector3 lowest_, highest_;
 };

@@ -6,6 +6,7 @@
 #include "bench/BenchLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/Prefab.h"
 #include "game/blocks/DoorBlock.h"
@@ -18,9 +19,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 using bench::Place;
 
-void GameLogicFrame(benchmark::State& state) {
+// With the render system gathering its frame (for the null backend), as a window would; headless: as
+// the runner does, without it.
+void Frames(benchmark::State& state, bool buildsFrames) {
     Log::Sink quiet = Log::SetSink([](Log::Level, std::string_view) {});
     Engine engine;
+    RenderSystem::Current()->buildsFrames = buildsFrames;
     PlayerMovementManager& player = bench::BuildFloorLevel();
     engine.Step(kFrame);
     Vector3 direction = Vector3::right();
@@ -38,12 +42,15 @@ void GameLogicFrame(benchmark::State& state) {
     Log::SetSink(quiet);
 }
 
+void GameLogicFrame(benchmark::State& state) { Frames(state, true); }
+void GameLogicFrameHeadless(benchmark::State& state) { Frames(state, false); }
+
 BENCHMARK(GameLogicFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(GameLogicFrameHeadless)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // A 20 x 20 floor under ten waterfalls of ten cells each; a dozen doors, each opened by a proximity key,
 // half of which have a block beside them. The player slides through all ten columns and back.
 PlayerMovementManager& BuildWaterLevel() {
-    using bench::Place;
     constexpr int kSide = 20;
     ActivationBatch batch;
     Place("LevelSystems", {});

@@ -57,6 +57,10 @@ void Audio::Render() {
 
 void Audio::Add(AudioSource& source) { sources_.push_back(&source); }
 
-void Audio::Remove(AudioSource& source) { std::erase(sources_, &source); }
+void Audio::Remove(AudioSource& source) {
+    // Unloading removes the newest sources first: search from the back.
+    auto it = std::find(sources_.rbegin(), sources_.rend(), &source);
+    if (it != sources_.rend()) sources_.erase(std::next(it).base());
+}
 
 }  // namespace jorvel

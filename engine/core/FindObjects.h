@@ -54,10 +54,26 @@ T* FindObjectOfType() {
 template <class T, class Predicate>
 bool AnyObjectOfType(Predicate predicate) {
     if (!Engine::Exists()) return false;
-    for (Scene* scene : Engine::Current().scenes().loaded())
-        for (const auto& object : scene->objects())
-            if (!object->destroyRequested())
-                if (T* component = object->template GetComponent<T>(); component && predicate(*component)) return true;
+    if constexpr (std::is_final_v<T>) {
+        // The checks run after every frame of a settle: a final type's own index spares them a walk over
+        // every object of a large level.
+        const std::vector<Component*>& candidates = Engine::Current().ComponentsOfExactType(typeid(T));
+        if (candidates.empty()) return false;
+        const std::vector<Scene*> loaded = Engine::Current().scenes().loaded();
+        for (Component* component : candidates) {
+            const GameObject& object = component->gameObject();
+            if (component->destroyRequested() || object.destroyRequested() ||
+                std::find(loaded.begin(), loaded.end(), &object.scene()) == loaded.end())
+                continue;
+            if (predicate(*static_cast<T*>(component))) return true;
+        }
+    } else {
+        for (Scene* scene : Engine::Current().scenes().loaded())
+            for (const auto& object : scene->objects())
+                if (!object->destroyRequested())
+                    if (T* component = object->template GetComponent<T>(); component && predicate(*component))
+                        return true;
+    }
     return false;
 }
 

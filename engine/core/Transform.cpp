@@ -25,15 +25,18 @@ Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
     return r;
 }
 
-// TRS, skipping the rotation for the common pose that is neither turned nor scaled (most blocks):
-// the same matrix, cheaper.
-Matrix4x4 LocalMatrix(Vector3 p, Quaternion q, Vector3 s) {
-    if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f)
-        return Matrix4x4::TRS(p, q, s);
-    Matrix4x4 m;
-    m(0, 3) = p.x;
-    m(1, 3) = p.y;
-    m(2, 3) = p.z;
+// The common pose of blocks and of what they carry: neither turned nor scaled.
+bool OnlyMoved(Quaternion q, Vector3 s) {
+    return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
+}
+
+// `parent` moved to `p`: the same matrix as the product with a translation, cheaper.
+Matrix4x4 MovedFrom(const Matrix4x4& parent, Vector3 p) {
+    Matrix4x4 m = parent;
+    Vector3 origin = parent.MultiplyPoint3x4(p);
+    m(0, 3) = origin.x;
+    m(1, 3) = origin.y;
+    m(2, 3) = origin.z;
     return m;
 }
 
@@ -90,8 +93,14 @@ void Transform::SetLocalScale(Vector3 s) {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        Matrix4x4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? AffineProduct(parent_->localToWorldMatrix(), local) : local;
+        if (!OnlyMoved(localRotation_, localScale_)) {
+            Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+            world_ = parent_ ? AffineProduct(parent_->localToWorldMatrix(), local) : local;
+        } else if (parent_) {
+            world_ = MovedFrom(parent_->localToWorldMatrix(), localPosition_);
+        } else {
+            world_ = Matrix4x4::Translate(localPosition_);
+        }
         dirty_ = false;
     }
     return world_;

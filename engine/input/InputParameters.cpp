@@ -1,6 +1,7 @@
 #include "engine/input/InputParameters.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace jorvel {
 
@@ -66,7 +67,8 @@ std::optional<float> InputParameters::Float(std::string_view key) const {
     if (!text) return std::nullopt;
     float value = 0.0f;
     auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    // "inf" and "nan" read as numbers too: a hold without end, a scale to no number.
+    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

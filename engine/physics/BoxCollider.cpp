@@ -20,8 +20,14 @@ void BoxCollider::SetSize(Vector3 size) {
 
 Bounds BoxCollider::bounds() const {
     const Matrix4x4& m = transform().localToWorldMatrix();
-    Vector3 centre = m.MultiplyPoint3x4(center_);
     Vector3 half = Vector3::Abs(size_) * 0.5f;
+    // Most blocks are neither turned nor scaled: their box only moves.
+    if (m(0, 0) == 1.0f && m(1, 1) == 1.0f && m(2, 2) == 1.0f && m(0, 1) == 0.0f && m(0, 2) == 0.0f &&
+        m(1, 0) == 0.0f && m(1, 2) == 0.0f && m(2, 0) == 0.0f && m(2, 1) == 0.0f) {
+        Vector3 centre(center_.x + m(0, 3), center_.y + m(1, 3), center_.z + m(2, 3));
+        return {centre - half, centre + half};
+    }
+    Vector3 centre = m.MultiplyPoint3x4(center_);
     // Each world half-extent sums the absolute contributions of the local ones.
     Vector3 extent;
     for (int row = 0; row < 3; ++row)

@@ -187,7 +187,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     // The landing search's axis rays come normalised.
     Vector3 unit = direction.sqrMagnitude() == 1.0f ? direction : direction.normalized();
     if (unit.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
-    NoteMovedTransforms();
+    if (!Transform::Moved().empty()) NoteMovedTransforms();
     if (membershipChanged_) Rebuild();
     auto accept = [&](int box) { return Accepts(*entries_[box].collider, layerMask); };
     if (const std::vector<int>* few = FewOnLayers(layerMask)) {
@@ -209,7 +209,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
         hit = MakeHit(bestBox, origin, unit, bestAxis, best);
         return true;
     }
-    Sync();
+    // Most rays of a frame find everything up to date.
+    if (!changed_.empty()) Sync();
     if (useGrid_) {
         BoxGrid::RayHit found;
         if (!grid_.Raycast(origin, unit, maxDistance, accept, found)) return false;

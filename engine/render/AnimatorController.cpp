@@ -1,5 +1,6 @@
 #include "engine/render/AnimatorController.h"
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -97,11 +98,12 @@ private:
         return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : std::string();
     }
 
-    // False (after reporting) when a present value is not a number.
+    // False (after reporting) when a present value is not a number a float holds: beyond its range
+    // it would turn into infinity, and a state's time into no number at all.
     bool Number(const Json& json, const char* key, float& out, const std::string& at) {
         if (!json.contains(key)) return true;
-        if (!json[key].is_number()) {
-            Report(at + "/" + key, "expected a number");
+        if (!json[key].is_number() || !std::isfinite(json[key].get<float>())) {
+            Report(at + "/" + key, "expected a finite number");
             return false;
         }
         out = json[key].get<float>();
@@ -136,8 +138,7 @@ private:
         if (json.contains("default")) {
             const Json& value = json["default"];
             if (value.is_boolean()) parameter.defaultValue = value.get<bool>() ? 1.0f : 0.0f;
-            else if (value.is_number()) parameter.defaultValue = value.get<float>();
-            else return Refuse(at + "/default", "expected a number or true or false");
+            else if (!Number(json, "default", parameter.defaultValue, at)) return false;
         }
         parameters_.push_back(std::move(parameter));
         return true;

@@ -1,6 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/ui/Font.h"
 
@@ -15,23 +16,40 @@ GlyphAtlas::GlyphAtlas(Font& font, int pixelSize) : font_(font), pixelSize_(pixe
 
 UiTextureSource& GlyphAtlas::PageWithRoom(int width, int height) {
     if (!pages_.empty()) {
-        if (shelfX_ + width + kPadding > kPageSize) {
+        if (shelfX_ + width + kPadding > kPageWidth) {
             shelfY_ += shelfHeight_ + kPadding;
             shelfX_ = kPadding;
             shelfHeight_ = 0;
         }
-        if (shelfY_ + height + kPadding <= kPageSize) return *pages_.back();
+        UiTextureSource& page = *pages_.back();
+        const int needed = shelfY_ + height + kPadding;
+        if (needed <= kMaxPageHeight) {
+            int grown = page.height;
+            while (grown < needed) grown *= 2;
+            // Rows run from the top: taller, the page keeps every glyph where it was.
+            if (grown != page.height) {
+                page.height = std::min(grown, kMaxPageHeight);
+                page.pixels.resize(static_cast<std::size_t>(kPageWidth) * page.height, 0);
+            }
+            return page;
+        }
     }
+    StartPage(height + 2 * kPadding);
+    return *pages_.back();
+}
+
+void GlyphAtlas::StartPage(int height) {
     auto page = std::make_unique<UiTextureSource>();
-    page->width = kPageSize;
-    page->height = kPageSize;
+    page->width = kPageWidth;
+    // A couple of shelves of this size to begin with.
+    page->height = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(height, pixelSize_) * 2))),
+                            kMaxPageHeight);
     page->channels = 1;
-    page->pixels.assign(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+    page->pixels.assign(static_cast<std::size_t>(kPageWidth) * page->height, 0);
     pages_.push_back(std::move(page));
     shelfX_ = kPadding;
     shelfY_ = kPadding;
     shelfHeight_ = 0;
-    return *pages_.back();
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t codepoint) {
@@ -40,8 +58,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t codepoint) {
     Entry entry;
     entry.left = bitmap.left;
     entry.top = bitmap.top;
-    int width = std::min(bitmap.width, kPageSize - 2 * kPadding);
-    int height = std::min(bitmap.height, kPageSize - 2 * kPadding);
+    int width = std::min(bitmap.width, kPageWidth - 2 * kPadding);
+    int height = std::min(bitmap.height, kMaxPageHeight - 2 * kPadding);
     if (width > 0 && height > 0) {
         UiTextureSource& page = PageWithRoom(width, height);
         entry.page = &page;
@@ -51,7 +69,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t codepoint) {
         entry.height = height;
         for (int row = 0; row < height; ++row)
             std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, width,
-                        page.pixels.begin() + static_cast<std::ptrdiff_t>(shelfY_ + row) * kPageSize + shelfX_);
+                        page.pixels.begin() + static_cast<std::ptrdiff_t>(shelfY_ + row) * kPageWidth + shelfX_);
         ++page.version;
         shelfX_ += width + kPadding;
         shelfHeight_ = std::max(shelfHeight_, height);

@@ -11,9 +11,13 @@ namespace jorvel {
 class Font;
 
 // Coverage bitmaps of one font at one pixel size, packed on shelves into pages as glyphs are asked for.
+// A page starts a few shelves tall and doubles its height as shelves fill it: most sizes draw a few
+// dozen glyphs, and a full page is a megabyte in memory and another in the driver. Growing keeps
+// every glyph's pixel box, so the UI draws glyphs with texel coordinates.
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageWidth = 1024;
+    static constexpr int kMaxPageHeight = 1024;
 
     struct Entry {
         // Null for glyphs without pixels (spaces).
@@ -31,6 +35,7 @@ public:
 
 private:
     UiTextureSource& PageWithRoom(int width, int height);
+    void StartPage(int height);
 
     Font& font_;
     int pixelSize_;

@@ -17,7 +17,7 @@ enum class UiVertexMode { Solid = 0, Texture = 1, Glyph = 2 };
 struct UiVertex {
     // World units, or screen pixels for screen-space canvases.
     Vector3 position;
-    // Texture coordinates, v = 0 at the texture's top row.
+    // Texture coordinates, v = 0 at the texture's top row; in texels for glyphs.
     Vector2 uv;
     // Position in the quad, 0..1 from its lower-left corner; radial fills cut by it.
     Vector2 local;

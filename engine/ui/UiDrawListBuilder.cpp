@@ -185,11 +185,9 @@ void UiDrawListBuilder::AddText(Text& text, RectTransform& rect, const Matrix4x4
         float top = area.yMax() - (glyph.baseline - static_cast<float>(entry.top)) * unit;
         Rect box{left, top - static_cast<float>(entry.height) * unit, static_cast<float>(entry.width) * unit,
                  static_cast<float>(entry.height) * unit};
-        auto pageWidth = static_cast<float>(entry.page->width);
-        auto pageHeight = static_cast<float>(entry.page->height);
-        UvBox uv{static_cast<float>(entry.x) / pageWidth, static_cast<float>(entry.y) / pageHeight,
-                 static_cast<float>(entry.x + entry.width) / pageWidth,
-                 static_cast<float>(entry.y + entry.height) / pageHeight};
+        // In texels: a page may grow taller while the frame is built.
+        UvBox uv{static_cast<float>(entry.x), static_cast<float>(entry.y), static_cast<float>(entry.x + entry.width),
+                 static_cast<float>(entry.y + entry.height)};
         AddQuad(m, box, uv, {0.0f, 1.0f, 1.0f, 0.0f}, color, Params(UiVertexMode::Glyph), entry.page, shift);
     }
 }

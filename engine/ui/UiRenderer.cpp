@@ -52,7 +52,7 @@ void main() {
     vec4 color = vColor;
     int mode = int(vParams.x + 0.5);
     if (mode == 1) color *= texture(uTexture, vUv);
-    else if (mode == 2) color.a *= texture(uTexture, vUv).r;
+    else if (mode == 2) color.a *= texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
     if (vParams.y < 1.0) {
         // Pie slice, its straight edges smoothed over about a pixel.
         vec2 p = vLocal - vec2(0.5);

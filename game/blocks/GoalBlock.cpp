@@ -13,6 +13,7 @@
 #include "game/core/Player.h"
 #include "game/levels/GameState.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/LevelRecords.h"
 
 namespace jorvel {
 
@@ -48,6 +49,8 @@ void GoalBlock::OnAttachedCollision(GameObject&, GameObject& attachedCollider, V
     Player* player = attachedCollider.GetComponent<Player>();
     if (!player || _isCompletingLevel) return;
     _isCompletingLevel = true;
+    // The turns standing in the undo history are the moves that finished the level.
+    movesToFinish_ = static_cast<int>(ActionManager::PlayerEvents.size());
     if (_blockDestroyer) _blockDestroyer->Destroy(collisionDirection, false);
     // The turns of this level would re-attach blocks to a player that is gone.
     if (ActionManager* history = ActionManager::Instance()) history->CleanupForNextScene({}, {});
@@ -64,7 +67,12 @@ Routine GoalBlock::StartCompleteLevelAnimation() {
     LevelManager* levels = _levelManager.get();
     const bool alreadyCompleted =
         levels && GameState::Instance().ActiveProfile().GameProgress.LevelIsCompleted(levels->CurrentLevel());
-    if (levels) levels->MarkCurrentLevelCompleted();
+    if (levels) {
+        levels->MarkCurrentLevelCompleted();
+        if (const LevelData* level = levels->CurrentLevel())
+            LevelRecords::Record(GameState::ProfileName(GameState::Instance().CurrentUsedProfile()), level->SceneName,
+                                 movesToFinish_);
+    }
     co_await Seconds{LoadDelaySeconds};
     _isCompletingLevel = false;
     if (LevelManager* manager = _levelManager.get()) manager->LoadNextLevelOrLevelSelect(alreadyCompleted);

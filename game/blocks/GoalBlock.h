@@ -39,6 +39,9 @@ class GoalBlock final : public BlockBase {
 
 protected:
     void Start() override;
+
+private:
+    int movesToFinish_ = 0;
 };
 
 }  // namespace jorvel

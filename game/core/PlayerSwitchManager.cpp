@@ -19,6 +19,13 @@ namespace jorvel {
 
 JORVEL_REGISTER_COMPONENT(PlayerSwitchManager)
 
+PlayerMovementManager* PlayerSwitchManager::FocusedMovementInScene() {
+    if (PlayerSwitchManager* switcher = FindObjectOfType<PlayerSwitchManager>())
+        if (Player* player = switcher->CurrentFocusedPlayer()) return player->MovementManager();
+    Player* player = FindObjectOfType<Player>();
+    return player ? player->MovementManager() : nullptr;
+}
+
 Player* PlayerSwitchManager::CurrentFocusedPlayer() const {
     if (_indexOfActivePlayer < 0 || _indexOfActivePlayer >= static_cast<int>(_playersInCurrentScene.size()))
         return nullptr;

@@ -9,6 +9,7 @@
 namespace jorvel {
 
 class Player;
+class PlayerMovementManager;
 class PlayerInput;
 
 // Hands the focus to one player of the scene at a time and passes it on when asked.
@@ -18,6 +19,9 @@ class PlayerSwitchManager final : public Component {
     const std::vector<Ref<Player>>& PlayersInCurrentScene() const { return _playersInCurrentScene; }
     // Null when there is no player at that index, or it is gone.
     Player* CurrentFocusedPlayer() const;
+    // The movement of the scene's focused player, or of its one player in a scene without a switch
+    // manager; null without players.
+    static PlayerMovementManager* FocusedMovementInScene();
 
     void FocusPlayer(int indexToActivate, bool playEffects);
     // With effects; a player not in the list is ignored.

@@ -5,14 +5,13 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Storage.h"
 #include "game/levels/GameStateJsonStructure.h"
+#include "game/levels/LevelRecords.h"
 #include "game/levels/Settings.h"
 #include "game/levels/UnreadableFile.h"
 
 namespace jorvel {
 
-namespace {
-
-std::string NameOf(GameState::Profiles profile) {
+std::string GameState::ProfileName(Profiles profile) {
     switch (profile) {
         case GameState::Profiles::ProfileOne: return "ProfileOne";
         case GameState::Profiles::ProfileTwo: return "ProfileTwo";
@@ -21,8 +20,6 @@ std::string NameOf(GameState::Profiles profile) {
     }
     return std::to_string(static_cast<int>(profile));
 }
-
-}  // namespace
 
 const bool GameState::resetRegistered_ = [] {
     Engine::RegisterReset([] { _instance.reset(); });
@@ -81,7 +78,7 @@ std::string GameState::ToJson() {
 bool GameState::FromJson(std::string_view json) {
     std::optional<GameStateJsonStructure> structure = GameStateJsonStructure::Parse(json, GameStateFullPath());
     if (!structure) return false;
-    Log::Info("Loaded game state: " + NameOf(structure->LastUsedGameProfile));
+    Log::Info("Loaded game state: " + ProfileName(structure->LastUsedGameProfile));
     _lastUsedGamingProfile = structure->LastUsedGameProfile;
     _profiles[0] = structure->ProfileOne;
     _profiles[1] = structure->ProfileTwo;
@@ -101,6 +98,7 @@ void GameState::DeleteCurrentProfile() {
     GameProfile& profile = ActiveProfile();
     profile.GameProgress = GameProgress();
     profile.LastPlayedLevel.clear();
+    LevelRecords::ForgetProfile(ProfileName(_lastUsedGamingProfile));
     OnActiveGameProfileChanged.Invoke();
     SaveCurrentGameState();
 }

@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view DemoFileName = "/Jorvel_Demo.json";
 
     static GameState& Instance();
+    // "ProfileOne" ... "ProfileFour", as the save file names them.
+    static std::string ProfileName(Profiles profile);
 
     // The stored value, also when it lies outside the four profiles.
     Profiles CurrentUsedProfile() const { return _lastUsedGamingProfile; }

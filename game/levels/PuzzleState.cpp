@@ -28,9 +28,14 @@ std::string Cell(Vector3 position) {
            std::to_string(Quarter(position.z));
 }
 
+// A block pushed off into the void flies on for ever: out here it counts as gone, wherever it is.
+constexpr float kVoidDistance = 200.0f;
+
 std::string BlockEntry(BlockBase& block) {
     GameObject& object = block.gameObject();
-    std::string entry = object.name() + "@" + Cell(object.transform().position());
+    const Vector3 position = object.transform().position();
+    if (position.magnitude() > kVoidDistance) return object.name() + "@void";
+    std::string entry = object.name() + "@" + Cell(position);
     entry += object.activeInHierarchy() ? "+" : "-";
     if (BoxCollider* collider = object.GetComponent<BoxCollider>()) entry += collider->enabled() ? "c" : "o";
     entry += "L" + std::to_string(object.layer());

@@ -81,6 +81,7 @@ Tween LevelImpossible::TweenLensDistortion(float intensity, float duration) {
 
 // Steps stay in real time, so that the cinematic keeps its pace whatever the game clock does.
 Routine LevelImpossible::PlayChangePerspective() {
+    playing_ = true;
     if (_riserSoundSource) _riserSoundSource->Play();
     if (_riserParticleSystem) _riserParticleSystem->Play();
     TweenLensDistortion(0.6f, 5.5f);
@@ -105,6 +106,7 @@ Routine LevelImpossible::PlayChangePerspective() {
 
     for (const auto& particles : _boomParticles)
         if (particles) particles->Play();
+    playing_ = false;
 }
 
 // A jitter of the inner model around its rest position, vibrato times a second, at full strength

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/camera/Perspective.h"
@@ -48,6 +49,8 @@ private:
     Tween TweenLensDistortion(float intensity, float duration);
     Routine ShakeInnerModel(float duration, float strength, int vibrato);
 
+    // Set while the cinematic runs: the view switch at its end is part of the level's next state.
+    BusyFlag playing_;
     ScopedConnection perspectiveChanged_;
     ScopedConnection triedToChange_;
     Tween lensTween_;

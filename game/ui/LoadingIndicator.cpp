@@ -18,31 +18,26 @@ namespace {
 Tween Bob(GameObject* logo, float delay) {
     if (!logo) return {};
     Transform& transform = logo->transform();
-    Tween bob = Tweens::LocalMoveY(transform, transform.localPosition().y + LoadingIndicator::BobHeight,
-                                   LoadingIndicator::BobSeconds);
-    bob.SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo).SetDelay(delay);
-    return bob;
+    const float top = transform.localPosition().y + LoadingIndicator::BobHeight;
+    return Tweens::LocalMoveY(transform, top, LoadingIndicator::BobSeconds)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetDelay(delay);
 }
 
 }  // namespace
 
 void LoadingIndicator::Start() {
-    playerBob_ = Bob(_playerLogo.get(), 0.0f);
-    goalBob_ = Bob(_goalLogo.get(), GoalLogoDelay);
+    cover_ = Ref(GetComponentInParent<CanvasGroup>());
+    bobs_ = {Bob(_playerLogo.get(), 0.0f), Bob(_goalLogo.get(), GoalLogoDelay)};
     ChangeLoadingText();
     InvokeRepeating([this] { ChangeLoadingText(); }, DotInterval, DotInterval);
 }
 
 void LoadingIndicator::Update() {
-    const bool shown = !_cover || _cover->alpha > 0.0f;
-    if (shown == bobbing_) return;
-    bobbing_ = shown;
-    for (Tween* bob : {&playerBob_, &goalBob_}) {
-        if (shown)
-            bob->Play();
-        else
-            bob->Pause();
-    }
+    // Under a transparent cover the logos would only rewrite their transforms.
+    const bool shown = !cover_ || cover_->alpha > 0.0f;
+    for (Tween& bob : bobs_) shown ? bob.Play() : bob.Pause();
 }
 
 void LoadingIndicator::OnDestroy() { CancelInvoke(); }
@@ -56,7 +51,6 @@ void LoadingIndicator::Visit(FieldVisitor& visitor) {
     visitor.Field("_playerLogo", _playerLogo);
     visitor.Field("_goalLogo", _goalLogo);
     visitor.Field("_loadingText", _loadingText);
-    visitor.Field("_cover", _cover);
     visitor.Field("_currentNumberOfDots", _currentNumberOfDots);
 }
 

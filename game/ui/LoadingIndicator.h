@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -8,8 +10,7 @@ namespace jorvel {
 class CanvasGroup;
 class Text;
 
-// Two bobbing logos and a "LOADING" text whose dots count up. The logos rest while the cover they
-// are on is hidden: nobody sees them, and a moving transform costs every frame.
+// Two bobbing logos and a "LOADING" text whose dots count up.
 class LoadingIndicator final : public Component {
     JORVEL_COMPONENT(LoadingIndicator)
 
@@ -25,7 +26,6 @@ class LoadingIndicator final : public Component {
     Ref<GameObject> _playerLogo;
     Ref<GameObject> _goalLogo;
     Ref<Text> _loadingText;
-    Ref<CanvasGroup> _cover;
     int _currentNumberOfDots = 0;
 
 protected:
@@ -34,9 +34,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Tween playerBob_;
-    Tween goalBob_;
-    bool bobbing_ = true;
+    Ref<CanvasGroup> cover_;
+    std::array<Tween, 2> bobs_;
 };
 
 }  // namespace jorvel

@@ -153,12 +153,14 @@ TEST(ContentScenes, UndoDistortsAndDrainsThePictureForAMoment) {
 
 // Nothing of the level moves at rest, so none of its transforms may be rewritten: a rewrite marks it
 // moved, and every cache keyed on poses (the physics world's, the world matrices) would refresh each
-// frame. Only the decoration drifts, by design; it carries no collider.
+// frame. Only the decoration drifts, by design; it carries no collider. Hidden things, such as another
+// device's hints or the loading cover's logos, count too.
 TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
     ContentScene scene("BreakAndPush");
     ASSERT_TRUE(scene.loaded);
-    // Turning the camera once ends its idle orbit.
+    // Turning and zooming the camera once ends its opening swoop and its idle orbit.
     InputSystem::Instance().SimulateAction("CameraRotate", {0.01f, 0.0f});
+    InputSystem::Instance().SimulateAction("CameraZoom", {0.01f, 0.0f});
     scene.Slide("Right");
     for (int i = 0; i < 240; ++i) scene.engine.Step(ContentScene::kFrame);
     auto drifting = [](const Transform& transform) {
@@ -167,7 +169,7 @@ TEST(ContentScenes, ALevelAtRestRewritesNoTransform) {
         return false;
     };
     std::vector<std::pair<const Transform*, unsigned long long>> poses;
-    for (const Transform* transform : FindObjectsOfType<Transform>())
+    for (const Transform* transform : FindObjectsOfType<Transform>(true))
         if (!drifting(*transform)) poses.emplace_back(transform, transform->version());
     for (int i = 0; i < 30; ++i) scene.engine.Step(ContentScene::kFrame);
     std::string rewritten;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
+#include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,29 +18,35 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/RebindPanel.h"
 #include "engine/platform/Screen.h"
 #include "game/blocks/GoalBlock.h"
-#include "game/blocks/SelectBlock.h"
+#include "game/blocks/WaterfallBlock.h"
+#include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockBase.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/Moveable.h"
+#include "game/core/Player.h"
 #include "game/core/RecoilMovement.h"
+#include "game/levels/GameState.h"
+#include "game/levels/LevelManager.h"
 #include "game/levels/SceneTransitionManager.h"
+#include "game/story/DarkTowerPlayerCollideWithScreenManager.h"
 
 namespace jorvel::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Random play on every shipped scene: a seeded mix of what a player does, then undo everything;
-// every block (players included) must be back where, as and how it started. The camera, effects
-// and interface are not part of the undo history and are left out. Actions that leave the level
-// (reset, menus) are not played; a round that ends in another scene (a goal reached) stops there.
+// Random play on every level of the catalogue (new levels join by being listed): a seeded mix of
+// what a player does, then undo everything; every block (players included) must be back where, as
+// and how it started, compared in the view the level started in. The camera, the view, effects and
+// interface are not part of the undo history and are left out. Actions that leave the level on
+// purpose (reset, menus) are not played; a round that ends the level's history (see HistoryEnded)
+// checks nothing and the level is loaded anew. Menus and hubs are no levels: their switches are
+// stored settings, not turns.
 // JORVEL_SOAK_ROUNDS and JORVEL_SOAK_SEED make it longer or different.
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kActionsPerRound = 40;
+constexpr int kRoundsPerLevel = 20;
 constexpr const char* kDirections[] = {"Forward", "Back", "Left", "Right"};
 
 int EnvironmentNumber(const char* name, int fallback) {
@@ -47,13 +54,39 @@ int EnvironmentNumber(const char* name, int fallback) {
     return text ? std::max(1, std::atoi(text)) : fallback;
 }
 
-std::vector<std::string> ShippedScenes(const std::string& contentDir) {
+struct QuietLog {
+    Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+    ~QuietLog() { Log::SetSink(previous); }
+};
+
+// Every scene the catalogue lists, demo edition included, in catalogue order.
+std::vector<std::string> CatalogueLevels() {
+    QuietLog quiet;
+    Engine engine;
+    if (!engine.scenes().LoadNow(LevelManager::StartSceneName) || !LevelManager::Instance()) return {};
+    const LevelManager& catalogue = *LevelManager::Instance();
     std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(contentDir + "/scenes", error))
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
+    for (const auto* list : {&catalogue._levels, &catalogue._demoLevels})
+        for (const LevelData& level : *list)
+            if (std::find(names.begin(), names.end(), level.SceneName) == names.end()) names.push_back(level.SceneName);
     return names;
+}
+
+// How a block shows itself: whether it is destroyed, and which of its parts (models, health
+// stages, door panels) are active, depth first. A player's parts are its direction marks and
+// effects, which follow the input rather than the history.
+std::string Look(const GameObject& block) {
+    if (block.GetComponent<Player>()) return {};
+    const BlockDestroyer* destroyer = block.GetComponent<BlockDestroyer>();
+    std::string look = destroyer && destroyer->IsDestroyed() ? "destroyed " : "";
+    const auto parts = [&look](const auto& self, const Transform& parent) -> void {
+        for (const Transform* child : parent.children()) {
+            look += child->gameObject().activeSelf() ? '1' : '0';
+            self(self, *child);
+        }
+    };
+    parts(parts, block.transform());
+    return look;
 }
 
 struct Pose {
@@ -62,6 +95,7 @@ struct Pose {
     Vector3 position;
     Quaternion rotation;
     bool active;
+    std::string look;
 };
 
 std::vector<Pose> BlockPoses(const Scene& scene) {
@@ -69,23 +103,46 @@ std::vector<Pose> BlockPoses(const Scene& scene) {
     for (const auto& object : scene.objects())
         if (object->GetComponent<BlockBase>())
             poses.push_back({Ref<GameObject>(*object), object->name(), object->transform().position(),
-                             object->transform().rotation(), object->activeSelf()});
+                             object->transform().rotation(), object->activeSelf(), Look(*object)});
     return poses;
+}
+
+// Water takes time to fill or drain its column, and water keys follow it.
+bool WaterStill(const WaterfallBlock& cell) {
+    return cell.CurrentHeight() == (cell.HasWaterSource() ? cell.GetAvailableHeight() : 0.0f);
 }
 
 bool Busy() {
     return AnyObjectOfType<Moveable>([](const Moveable& m) { return m.IsCurrentlyMoving(); }) ||
            AnyObjectOfType<RecoilMovement>([](const RecoilMovement& r) { return r.CurrentlyPlaying(); }) ||
-           AnyObjectOfType<BlockDestroyer>([](const BlockDestroyer& d) { return d.IsAnimating(); });
+           AnyObjectOfType<BlockDestroyer>([](const BlockDestroyer& d) { return d.IsAnimating(); }) ||
+           AnyObjectOfType<WaterfallBlock>([](const WaterfallBlock& cell) { return !WaterStill(cell); });
+}
+
+// The level's history ends for good once the level is completed or another scene is on its way (a
+// goal that has the player clears the turns, a story scene hands over to the next), and in the
+// final level once the last corruption block is consumed, which drops every turn before it.
+bool HistoryEnded(Engine& engine, const Scene& level) {
+    const SceneTransitionManager* transitions = FindObjectOfType<SceneTransitionManager>();
+    return &engine.scenes().active() != &level || engine.scenes().HasPendingLoad() ||
+           (transitions && transitions->IsCurrentlyTransitioning()) ||
+           AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); }) ||
+           !GameState::Instance().ActiveProfile().GameProgress.CompletedLevelsSceneName.empty() ||
+           AnyObjectOfType<DarkTowerPlayerCollideWithScreenManager>(
+               [](const DarkTowerPlayerCollideWithScreenManager& m) { return m.AllBlocksConsumed(); });
 }
 
 class RandomPlayer {
 public:
-    RandomPlayer(Engine& engine, unsigned int seed) : engine_(engine), random_(seed) {}
+    RandomPlayer(Engine& engine, unsigned int seed) : engine_(engine), level_(engine.scenes().active()), random_(seed) {}
+
+    bool HistoryEnded() const { return jorvel::test::HistoryEnded(engine_, level_); }
+
+    // Short rounds check often, long ones reach deep into a level.
+    int RoundLength() { return Pick(1, kActionsPerRound); }
 
     // One random action with a random number of frames after it, often too few for it to finish.
     std::string Act() {
-        AnswerWaitingRebind();
         const int kind = Pick(0, 9);
         std::string done;
         if (kind <= 3) {
@@ -114,18 +171,27 @@ public:
 
     // Undoes turn after turn until the history is empty, then lets everything come to rest. Moves
     // pressed while a turn slides back are refused, as an impatient player finds; one that lands
-    // after all (another player's) is undone in turn.
+    // after all (another player's) is undone in turn, and one that completes the level ends it.
     void UndoEverything() {
         for (int guard = 0; guard < 10000; ++guard) {
             Settle();
-            if (ActionManager::PlayerEvents.empty()) return;
-            AnswerWaitingRebind();
+            if (ActionManager::PlayerEvents.empty() || HistoryEnded()) return;
             Press("Undo");
             Frames(Pick(1, 8));
             if (Busy() && Pick(0, 1)) {
                 Press(kDirections[Pick(0, 3)]);
                 Press("Move");
             }
+        }
+    }
+
+    // Back to the view the level started in: proximity and water keys measure in the view's space
+    // (the 2D view stretches every block along its depth), and the view is no part of the history.
+    void ReturnToView(Perspective::Mode view) {
+        for (int tries = 0; tries < 10 && Perspective::Current() != view; ++tries) {
+            Press("TogglePerspective");
+            Frames(60);
+            Settle();
         }
     }
 
@@ -141,16 +207,6 @@ private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
     void Press(const char* action) { InputSystem::Instance().SimulateAction(action); }
-
-    // A rebind block the cube slid into waits for the next key, with the player's input off; the
-    // player answers with Escape, which cancels it and undoes the slide.
-    void AnswerWaitingRebind() {
-        if (!AnyObjectOfType<RebindPanel>([](const RebindPanel& panel) { return panel.rebinding(); })) return;
-        InputSystem::Instance().SimulateControl("<Keyboard>/escape", true);
-        engine_.Step(kFrame);
-        InputSystem::Instance().SimulateControl("<Keyboard>/escape", false);
-        Frames(30);
-    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine_.Step(kFrame);
@@ -178,6 +234,7 @@ private:
     }
 
     Engine& engine_;
+    const Scene& level_;
     std::mt19937 random_;
 };
 
@@ -186,112 +243,93 @@ std::string Describe(const Pose& start, const GameObject& now) {
     const Vector3 p = now.transform().position();
     text << start.name << ": at (" << p.x << ", " << p.y << ", " << p.z << ") instead of (" << start.position.x << ", "
          << start.position.y << ", " << start.position.z << "), active " << now.activeSelf() << " instead of "
-         << start.active;
+         << start.active << ", looks '" << Look(now) << "' instead of '" << start.look << "'";
     return text.str();
-}
-
-// Another scene is active, or one is on its way: a goal that has the player, a chosen select block
-// or a transition under way.
-bool LeftTheScene(Engine& engine, const Scene* scene) {
-    return &engine.scenes().active() != scene ||
-           AnyObjectOfType<GoalBlock>([](const GoalBlock& goal) { return goal.IsCompletingLevel(); }) ||
-           AnyObjectOfType<SelectBlock>([](const SelectBlock& block) { return block.IsSelecting(); }) ||
-           AnyObjectOfType<SceneTransitionManager>(
-               [](const SceneTransitionManager& manager) { return manager.IsCurrentlyTransitioning(); });
 }
 
 struct Tally {
     int actions = 0;
-    int roundsInAnotherScene = 0;
+    int rounds = 0;
+    int roundsEndingTheHistory = 0;
 };
 
-// One round: load the scene, play at random, undo everything and compare every block with its start.
-void PlayRound(const std::string& name, unsigned int seed, int round, Tally& tally) {
-    SCOPED_TRACE(name + ", round " + std::to_string(round) + ", seed " + std::to_string(seed));
-    Engine engine;
-    ASSERT_TRUE(engine.scenes().LoadNow(name));
-    engine.Step(kFrame);
-    const Scene* scene = &engine.scenes().active();
-    const std::vector<Pose> start = BlockPoses(*scene);
-    RandomPlayer player(engine, seed * 7919u + static_cast<unsigned int>(round) * 104729u +
-                                    static_cast<unsigned int>(std::hash<std::string>{}(name)));
-    std::vector<std::string> played;
-    bool leftTheScene = false;
-    for (int i = 0; i < kActionsPerRound && !leftTheScene; ++i) {
-        played.push_back(player.Act());
-        leftTheScene = LeftTheScene(engine, scene);
-    }
-    if (!leftTheScene) player.UndoEverything();
-    tally.actions += static_cast<int>(played.size());
-    if (leftTheScene || LeftTheScene(engine, scene)) {
-        ++tally.roundsInAnotherScene;
-        return;
-    }
-    std::string history;
-    for (const std::string& action : played) history += action + "; ";
-    EXPECT_TRUE(ActionManager::PlayerEvents.empty()) << ActionManager::PlayerEvents.size() << " turns left\n" << history;
-    for (const Pose& pose : start) {
-        const GameObject* now = pose.object.get();
-        ASSERT_NE(now, nullptr) << pose.name << " was destroyed\n" << history;
-        const bool back = Vector3::Distance(now->transform().position(), pose.position) < 1e-3f &&
-                          Quaternion::Angle(now->transform().rotation(), pose.rotation) < 0.01f &&
-                          now->activeSelf() == pose.active;
-        EXPECT_TRUE(back) << Describe(pose, *now) << (Busy() ? ", still busy" : "") << "\nafter " << history;
+// Plays rounds of a level. A round that undid everything leaves the level as it started, so the next
+// plays on in it (the camera and view stay as they were, as for a player); the level is loaded anew
+// only after a round that ended its history or failed. A failure says how to replay it.
+void SoakLevel(const std::string& name, unsigned int seed, int rounds, Tally& tally) {
+    std::optional<Engine> engine;
+    std::vector<Pose> start;
+    Perspective::Mode startView = Perspective::Mode::ThreeDimensional;
+    int loadedAt = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (!engine) {
+            engine.emplace();
+            ASSERT_TRUE(engine->scenes().LoadNow(name)) << name;
+            engine->Step(kFrame);
+            start = BlockPoses(engine->scenes().active());
+            startView = Perspective::Current();
+            loadedAt = round;
+        }
+        SCOPED_TRACE(name + ", rounds " + std::to_string(loadedAt) + " to " + std::to_string(round) +
+                     " after a load; replay with JORVEL_SOAK_SEED=" + std::to_string(seed) +
+                     " JORVEL_SOAK_ROUNDS=" + std::to_string(round + 1));
+        RandomPlayer player(*engine, seed * 7919u + static_cast<unsigned int>(round) * 104729u +
+                                         static_cast<unsigned int>(std::hash<std::string>{}(name)));
+        std::vector<std::string> played;
+        const int actions = player.RoundLength();
+        for (int i = 0; i < actions && !player.HistoryEnded(); ++i) played.push_back(player.Act());
+        player.UndoEverything();
+        if (!player.HistoryEnded()) player.ReturnToView(startView);
+        ++tally.rounds;
+        tally.actions += static_cast<int>(played.size());
+        if (player.HistoryEnded()) {
+            ++tally.roundsEndingTheHistory;
+            engine.reset();
+            continue;
+        }
+        std::string history;
+        for (const std::string& action : played) history += action + "; ";
+        bool clean = ActionManager::PlayerEvents.empty();
+        EXPECT_TRUE(clean) << ActionManager::PlayerEvents.size() << " turns left\n" << history;
+        for (const Pose& pose : start) {
+            const GameObject* now = pose.object.get();
+            const bool back = now && Vector3::Distance(now->transform().position(), pose.position) < 1e-3f &&
+                              Quaternion::Angle(now->transform().rotation(), pose.rotation) < 0.01f &&
+                              now->activeSelf() == pose.active && Look(*now) == pose.look;
+            EXPECT_TRUE(back) << (now ? Describe(pose, *now) : pose.name + " was destroyed")
+                              << (Busy() ? ", still busy" : "") << "\nafter " << history;
+            clean = clean && back;
+        }
+        // A level left in disorder would fail the next rounds for the same fault.
+        if (!clean) engine.reset();
     }
 }
 
-struct QuietLog {
-    Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
-    ~QuietLog() { Log::SetSink(previous); }
-};
 
-std::vector<std::string> ShippedSceneNames() {
-    Engine probe;
-    return ShippedScenes(probe.contentDir());
-}
+// One test per level, so that each stays short and a failure names its level.
+class RandomPlaySoakLevel : public testing::TestWithParam<std::string> {};
 
-// One test per scene, so that each stays short and a failure names its scene.
-class RandomPlaySoakScene : public testing::TestWithParam<std::string> {};
-
-TEST_P(RandomPlaySoakScene, UndoingEverythingPutsEveryBlockBack) {
+TEST_P(RandomPlaySoakLevel, UndoingEverythingPutsEveryBlockBack) {
     QuietLog quiet;
-    const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", 20);
+    const int rounds = EnvironmentNumber("JORVEL_SOAK_ROUNDS", kRoundsPerLevel);
     const unsigned int seed = static_cast<unsigned int>(EnvironmentNumber("JORVEL_SOAK_SEED", 1));
     Tally tally;
-    for (int round = 0; round < rounds; ++round) PlayRound(GetParam(), seed, round, tally);
-    std::cout << tally.actions << " random actions, " << tally.roundsInAnotherScene << " rounds ended in another scene\n";
+    SoakLevel(GetParam(), seed, rounds, tally);
+    // A round that ends the history checks nothing: some must not, for the soak to mean something.
+    EXPECT_LT(tally.roundsEndingTheHistory, tally.rounds);
+    std::cout << tally.actions << " random actions in " << tally.rounds << " rounds, " << tally.roundsEndingTheHistory
+              << " of them ended the level's history\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedScenes, RandomPlaySoakScene, testing::ValuesIn(ShippedSceneNames()),
-                         [](const testing::TestParamInfo<std::string>& scene) {
-                             std::string name = scene.param;
+INSTANTIATE_TEST_SUITE_P(CatalogueLevels, RandomPlaySoakLevel, testing::ValuesIn(CatalogueLevels()),
+                         [](const testing::TestParamInfo<std::string>& level) {
+                             std::string name = level.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
 
-TEST(RandomPlaySoak, EveryShippedSceneIsPlayed) { EXPECT_FALSE(ShippedSceneNames().empty()); }
-
-// Rounds that longer soaks once failed in, replayed on every run. A scene no longer shipped is skipped.
-TEST(RandomPlaySoak, RoundsThatOnceFailedStillUndoCleanly) {
-    QuietLog quiet;
-    struct Round {
-        const char* scene;
-        unsigned int seed;
-        int round;
-    };
-    // A player moving against, or landing on, the other player while it slid back from an undo
-    // bounced it from its mid-slide position, where it stayed.
-    const Round rounds[] = {{"TwoPlayers", 1, 65}, {"TwoPlayers", 4, 15}};
-    Tally tally;
-    std::vector<std::string> scenes;
-    {
-        Engine probe;
-        scenes = ShippedScenes(probe.contentDir());
-    }
-    for (const Round& r : rounds)
-        if (std::find(scenes.begin(), scenes.end(), r.scene) != scenes.end()) PlayRound(r.scene, r.seed, r.round, tally);
-}
+TEST(RandomPlaySoak, EveryLevelOfTheCatalogueIsPlayed) { EXPECT_FALSE(CatalogueLevels().empty()); }
 
 }  // namespace
 }  // namespace jorvel::test

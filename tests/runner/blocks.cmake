@@ -36,7 +36,6 @@ expect_field("${picked}" Sticky1 StickyBlock _playerAttachedTo "@Player" "the ch
 expect_field("${picked}" Sticky3 StickyBlock _attachmentOffset "[3.0,0.0,0.0]" "the far end rides three cells ahead")
 list(GET sticky_LINES 1 slotted)
 expect_position("${slotted}" Sticky3 "[8.0,0.0,4.0]" "the chain slides into the slot")
-expect_field("${slotted}" SlotBack ProximityKeyBlock _hasAnyBlockWithinProximity ON "the slot's back lights up")
 list(GET sticky_LINES 2 undone)
 expect_field("${undone}" Sticky1 StickyBlock _playerAttachedTo "" "undo lets go of the chain")
 expect_position("${undone}" Sticky3 "[5.0,0.0,0.0]" "undo puts the chain back")

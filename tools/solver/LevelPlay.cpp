@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
@@ -11,22 +12,29 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/serialize/ContentLoader.h"
 #include "game/blocks/GoalBlock.h"
+#include "game/blocks/WaterfallBlock.h"
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockDestroyer.h"
 #include "game/core/LevelSettings.h"
+#include "game/core/Moveable.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
+#include "game/levels/GameState.h"
 #include "game/levels/PuzzleState.h"
+#include "game/ui/TutorialReminder.h"
+#include "game/ui/TutorialSessionStart.h"
 
 namespace jorvel {
 
 namespace {
 
-// As long as the runner's "settle 5" of the solution scripts: what does not rest by then never does.
-constexpr double kSettleSeconds = 5.0;
+// As long as the runner's "settle 10" of the solution scripts: what does not rest by then never does.
+// The longest wait in a level is the impossible level's own view switch, six and a half seconds.
+constexpr double kSettleSeconds = 10.0;
 constexpr int kQuietFramesToSettle = 2;
 
 Vector3 DirectionVector(const std::string& name) {
@@ -42,11 +50,10 @@ bool Same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-6f; }
 
 }  // namespace
 
-LevelPlay::LevelPlay(std::string scene, double frame) : scene_(std::move(scene)), frame_(frame) {
+LevelPlay::LevelPlay(std::string scene, double restFrame, std::string sceneFile)
+    : scene_(std::move(scene)), restFrame_(restFrame), sceneFile_(std::move(sceneFile)) {
     // The goal writes the save file: keep the player's own out of the search.
     dataFolder_ = (std::filesystem::temp_directory_path() / ("jorvel-solver-" + scene_)).string();
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder_, error);
 }
 
 LevelPlay::~LevelPlay() {
@@ -55,22 +62,66 @@ LevelPlay::~LevelPlay() {
     std::filesystem::remove_all(dataFolder_, error);
 }
 
-bool LevelPlay::Restart() {
+bool LevelPlay::Restart(std::vector<std::string>* script) {
     engine_.reset();
     engine_ = std::make_unique<Engine>();
+    // Every play starts from a fresh profile: a level finished before must not count as finished.
+    std::error_code error;
+    std::filesystem::remove_all(dataFolder_, error);
+    std::filesystem::create_directories(dataFolder_, error);
     DataFolder::Set(dataFolder_);
+    if (!sceneFile_.empty()) ContentLoader::RegisterSceneFile(scene_, sceneFile_);
     if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
     if (!engine_->scenes().LoadNow(scene_)) return false;
     engine_->Step(kFrame);
-    return true;
+    // The reminders come after seconds of idling, which the search's long rest frames pile up
+    // faster than any player: they only talk, so the search goes without them (the proof keeps them).
+    if (restFrame_ != kFrame)
+        for (TutorialReminder* reminder : FindObjectsOfType<TutorialReminder>()) reminder->gameObject().SetActive(false);
+    goals_.clear();
+    for (GoalBlock* goal : FindObjectsOfType<GoalBlock>(true))
+        if (goal->_blockDestroyer) goals_.push_back(goal->_blockDestroyer);
+    water_.clear();
+    for (WaterfallBlock* segment : FindObjectsOfType<WaterfallBlock>(true)) water_.emplace_back(*segment);
+    bodies_.clear();
+    for (Moveable* body : FindObjectsOfType<Moveable>(true)) bodies_.emplace_back(*body);
+    // The opening camera moves and the doors' first looks at their keys come before the first state.
+    if (Settle() != Outcome::Settled) return false;
+    return PlayPrelude(script) == Outcome::Settled;
 }
 
-PlayerMovementManager* LevelPlay::FocusedMovement() const {
-    if (PlayerSwitchManager* switcher = FindObjectOfType<PlayerSwitchManager>())
-        if (Player* player = switcher->CurrentFocusedPlayer()) return player->MovementManager();
-    Player* player = FindObjectOfType<Player>();
-    return player ? player->MovementManager() : nullptr;
+// The opening walkthrough holds the cube until the camera has been turned and zoomed and a
+// direction chosen: do as it asks, as a new player would.
+LevelPlay::Outcome LevelPlay::PlayPrelude(std::vector<std::string>* script) {
+    if (!FindObjectOfType<TutorialSessionStart>()) return Outcome::Settled;
+    static const char* kLines[] = {"action CameraRotate 0.01 0", "step 0.6", "action CameraZoom 0.01", "step 2.1",
+                                   "action Left", "step 0.7"};
+    for (const char* line : kLines) {
+        PlayLine(line);
+        if (script) script->push_back(line);
+    }
+    return Settle();
 }
+
+void LevelPlay::PlayLine(const std::string& line) {
+    std::istringstream words(line);
+    std::string command, name;
+    words >> command;
+    if (command == "step") {
+        double seconds = 0.0;
+        words >> seconds;
+        for (double elapsed = 0.0; elapsed < seconds - 1e-9; elapsed += kFrame, ++frames_) engine_->Step(kFrame);
+        return;
+    }
+    // "action NAME [x [y]]"
+    float x = 1.0f, y = 0.0f;
+    words >> name;
+    if (!(words >> x)) x = 1.0f;
+    if (!(words >> y)) y = 0.0f;
+    InputSystem::Instance().SimulateAction(name, Vector2(x, y));
+}
+
+PlayerMovementManager* LevelPlay::FocusedMovement() const { return PlayerSwitchManager::FocusedMovementInScene(); }
 
 int LevelPlay::PlayerCount() const { return static_cast<int>(FindObjectsOfType<Player>().size()); }
 
@@ -137,18 +188,11 @@ std::vector<std::string> LevelPlay::KeysFor(const SolverStep& step) const {
 
 LevelPlay::Outcome LevelPlay::Perform(const SolverStep& step, std::vector<std::string>* script) {
     std::vector<std::string> keys = KeysFor(step);
-    InputSystem& input = InputSystem::Instance();
-    for (const std::string& line : keys) {
-        // "action NAME [VALUE]"
-        std::string rest = line.substr(7);
-        std::size_t space = rest.find(' ');
-        float value = space == std::string::npos ? 1.0f : std::stof(rest.substr(space + 1));
-        input.SimulateAction(rest.substr(0, space), Vector2(value, 0.0f));
-    }
+    for (const std::string& line : keys) PlayLine(line);
     if (script) {
         script->push_back("# " + step.Name());
         script->insert(script->end(), keys.begin(), keys.end());
-        script->push_back("settle 5");
+        script->push_back("settle 10");
     }
     return Settle();
 }
@@ -159,7 +203,7 @@ LevelPlay::Outcome LevelPlay::Undo() {
 }
 
 LevelPlay::Outcome LevelPlay::Replay(const SolverPath& path, std::vector<std::string>* script) {
-    if (!Restart()) return Outcome::Unsettled;
+    if (!Restart(script)) return Outcome::Unsettled;
     Outcome outcome = Outcome::Settled;
     for (const SolverStep& step : path) {
         outcome = Perform(step, script);
@@ -168,22 +212,44 @@ LevelPlay::Outcome LevelPlay::Replay(const SolverPath& path, std::vector<std::st
     return outcome;
 }
 
-bool LevelPlay::HasGoal() const { return !FindObjectsOfType<GoalBlock>(true).empty(); }
-
 bool LevelPlay::GoalReached() const {
-    if (SceneManager::GetActiveScene().name() != scene_) return true;
-    for (GoalBlock* goal : FindObjectsOfType<GoalBlock>(true))
-        if (goal->_blockDestroyer && goal->_blockDestroyer->IsDestroyed()) return true;
+    // The story levels end by handing over to the next scene instead, or mark themselves completed
+    // long before they do. The search plays from a fresh profile: any completed level is this one.
+    if (engine_->scenes().HasPendingLoad() || SceneManager::GetActiveScene().name() != scene_) return true;
+    if (!GameState::Instance().ActiveProfile().GameProgress.HaveNotPlayedBefore()) return true;
+    for (const Ref<BlockDestroyer>& goal : goals_)
+        if (goal && goal->IsDestroyed()) return true;
     return false;
+}
+
+bool LevelPlay::AnyBodySliding() const {
+    for (const Ref<Moveable>& body : bodies_)
+        if (body && body->IsCurrentlyMoving()) return true;
+    return false;
+}
+
+float LevelPlay::Water() const {
+    float total = 0.0f;
+    for (const Ref<WaterfallBlock>& segment : water_)
+        if (segment) total += segment->CurrentHeight();
+    return total;
 }
 
 LevelPlay::Outcome LevelPlay::Settle() {
     int quiet = 0;
-    for (double elapsed = 0.0; elapsed < kSettleSeconds - 1e-9; elapsed += frame_) {
-        engine_->Step(frame_);
+    float water = Water();
+    for (double elapsed = 0.0; elapsed < kSettleSeconds - 1e-9;) {
+        // A slide is judged frame by frame (obstacles entering its path): it keeps the real step.
+        const double frame = AnyBodySliding() ? kFrame : restFrame_;
+        engine_->Step(frame);
+        elapsed += frame;
         ++frames_;
         if (GoalReached()) return Outcome::Goal;
-        quiet = Activity::IsBusy() ? 0 : quiet + 1;
+        // Water records nothing and keeps no busy flag, but the keys it reaches open doors: wait
+        // until it stops rising or falling too.
+        const float nowWater = Water();
+        quiet = Activity::IsBusy() || nowWater != water ? 0 : quiet + 1;
+        water = nowWater;
         if (quiet >= kQuietFramesToSettle) return Outcome::Settled;
     }
     return Outcome::Unsettled;

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "tools/solver/SolverStep.h"
 
 namespace jorvel {
 
 class Engine;
+class BlockDestroyer;
 class PlayerMovementManager;
+class Moveable;
+class WaterfallBlock;
 
 // One level played in-process through the real game: steps go in as the same input actions a
 // player or the headless runner would give, and every step is followed by a settle.
@@ -17,12 +21,15 @@ class LevelPlay {
 public:
     enum class Outcome { Settled, Goal, Unsettled };
 
-    // `frame` is the time step of every frame played; the search may take longer ones than a player.
-    explicit LevelPlay(std::string scene, double frame = kFrame);
+    // `restFrame` is the time step of frames in which no body slides (bounces, camera turns, water);
+    // slides always play at the game's own frame rate. The search may rest in longer frames.
+    // `sceneFile`, when given, is a scene file outside the content folder, loaded under `scene`.
+    explicit LevelPlay(std::string scene, double restFrame = kFrame, std::string sceneFile = {});
     ~LevelPlay();
 
-    // Loads the level afresh and runs its first frame; false if it did not load.
-    bool Restart();
+    // Loads the level afresh, runs its first frame and whatever must be played before its first
+    // move; false if it did not load or never came to rest. Those runner lines go to `script`.
+    bool Restart(std::vector<std::string>* script = nullptr);
     // Performs the step and waits until the level is at rest or the goal has the player. The runner
     // lines that perform it are appended to `script` when given.
     Outcome Perform(const SolverStep& step, std::vector<std::string>* script = nullptr);
@@ -39,20 +46,29 @@ public:
     std::string WorldDirection(const std::string& direction) const;
 
     static constexpr double kFrame = 1.0 / 60.0;
-    bool HasGoal() const;
     long long FramesPlayed() const { return frames_; }
 
 private:
     Outcome Settle();
+    Outcome PlayPrelude(std::vector<std::string>* script = nullptr);
+    // One runner line: "action NAME [x [y]]" or "step SECONDS".
+    void PlayLine(const std::string& line);
     bool GoalReached() const;
+    float Water() const;
+    bool AnyBodySliding() const;
     std::vector<std::string> KeysFor(const SolverStep& step) const;
     PlayerMovementManager* FocusedMovement() const;
 
     std::string scene_;
-    double frame_;
+    double restFrame_;
+    std::string sceneFile_;
     long long frames_ = 0;
     std::string dataFolder_;
     std::unique_ptr<Engine> engine_;
+    // The goals' destroyers, found once per load: looking them up every frame would cost more than the frame.
+    std::vector<Ref<BlockDestroyer>> goals_;
+    std::vector<Ref<WaterfallBlock>> water_;
+    std::vector<Ref<Moveable>> bodies_;
 };
 
 }  // namespace jorvel

@@ -1,5 +1,6 @@
 #include "tools/solver/LevelSolver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <queue>
@@ -25,8 +26,8 @@ SolverStep Inverse(const SolverStep& step) {
 
 }  // namespace
 
-LevelSolver::LevelSolver(std::string level, double searchFrame, std::size_t maxStates)
-    : level_(std::move(level)), searchFrame_(searchFrame), maxStates_(maxStates) {}
+LevelSolver::LevelSolver(std::string level, double searchFrame, std::size_t maxStates, std::string sceneFile)
+    : level_(std::move(level)), sceneFile_(std::move(sceneFile)), searchFrame_(searchFrame), maxStates_(maxStates) {}
 
 int LevelSolver::StateOf(const std::string& key, bool& isNew) {
     auto [it, inserted] = index_.emplace(key, static_cast<int>(states_.size()));
@@ -40,8 +41,8 @@ SolverReport LevelSolver::Solve() {
     SolverReport report;
     report.level = level_;
     {
-        LevelPlay play(level_, searchFrame_);
-        if (play.Restart() && (report.hasGoal = play.HasGoal())) {
+        LevelPlay play(level_, searchFrame_, sceneFile_);
+        if (play.Restart()) {
             bool isNew = false;
             SolverPath path;
             Explore(play, StateOf(play.Key(), isNew), path);
@@ -51,23 +52,42 @@ SolverReport LevelSolver::Solve() {
     }
     // The proof is a replay at the frame rate of the game and the runner, on an engine of its own.
     if (report.solved) {
-        LevelPlay proof(level_);
+        LevelPlay proof(level_, LevelPlay::kFrame, sceneFile_);
         report.verified = proof.Replay(report.solution, &report.script) == LevelPlay::Outcome::Goal;
     }
-    report.complete = !cutOff_ && !lost_;
+    // Where undo does not put the level back exactly, the state graph can miss a shorter way: a
+    // search cut below par looks again, and what the game itself finishes replaces the solution.
+    while (report.verified && lost_ && report.par > 0) {
+        std::optional<SolverPath> shorter = LevelSolver(level_, searchFrame_, maxStates_, sceneFile_).GoalWithin(report.par - 1);
+        if (!shorter) break;
+        std::vector<std::string> script;
+        if (LevelPlay(level_, LevelPlay::kFrame, sceneFile_).Replay(*shorter, &script) != LevelPlay::Outcome::Goal) break;
+        report.solution = *shorter;
+        report.script = script;
+        report.par = static_cast<int>(std::count_if(shorter->begin(), shorter->end(), [](const SolverStep& step) { return step.IsMove(); }));
+    }
+    report.complete = !cutOff_;
+    report.drifted = lost_;
     report.restarts = restarts_;
+    report.unsettled = unsettled_;
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
 }
 
 void LevelSolver::Explore(LevelPlay& play, int state, SolverPath& path) {
     for (const SolverStep& step : play.Choices()) {
-        if (lost_) return;
         const std::size_t undoDepth = play.UndoDepth();
         const std::string hint = step.IsMove() ? play.WorldDirection(step.direction) : step.Name();
-        if (play.Perform(step) == LevelPlay::Outcome::Goal) {
+        const LevelPlay::Outcome outcome = play.Perform(step);
+        if (outcome == LevelPlay::Outcome::Goal) {
             states_[state].edges.push_back({step, hint, kGoal});
-            ReturnTo(play, state, step, undoDepth, path);
+            if (!ReturnTo(play, state, step, undoDepth, path)) return;
+            continue;
+        }
+        // A block sent flying into the void never comes to rest: no state a player could plan from.
+        if (outcome == LevelPlay::Outcome::Unsettled) {
+            ++unsettled_;
+            if (!ReturnTo(play, state, step, undoDepth, path)) return;
             continue;
         }
         const std::string key = play.Key();
@@ -82,24 +102,68 @@ void LevelSolver::Explore(LevelPlay& play, int state, SolverPath& path) {
         } else if (isNew) {
             cutOff_ = true;
         }
-        ReturnTo(play, state, step, undoDepth, path);
+        // The level could not be put back here: this state's other steps stay unexplored, the
+        // search goes on from the states before it.
+        if (!ReturnTo(play, state, step, undoDepth, path)) return;
     }
 }
 
-void LevelSolver::ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth,
+std::optional<SolverPath> LevelSolver::GoalWithin(int slides) {
+    LevelPlay play(level_, searchFrame_, sceneFile_);
+    if (slides < 0 || !play.Restart()) return std::nullopt;
+    bool isNew = false;
+    SolverPath path;
+    const int start = StateOf(play.Key(), isNew);
+    slidesLeftAt_.assign(states_.size(), -1);
+    slidesLeftAt_[start] = slides;
+    if (!ExploreWithin(play, start, path, slides)) return std::nullopt;
+    return path;
+}
+
+bool LevelSolver::ExploreWithin(LevelPlay& play, int state, SolverPath& path, int slidesLeft) {
+    for (const SolverStep& step : play.Choices()) {
+        if (step.IsMove() && slidesLeft == 0) continue;
+        const std::size_t undoDepth = play.UndoDepth();
+        const LevelPlay::Outcome outcome = play.Perform(step);
+        if (outcome == LevelPlay::Outcome::Goal) {
+            path.push_back(step);
+            return true;
+        }
+        const int left = slidesLeft - (step.IsMove() ? 1 : 0);
+        const std::string key = play.Key();
+        if (outcome == LevelPlay::Outcome::Settled && key != states_[state].key) {
+            bool isNew = false;
+            const int target = StateOf(key, isNew);
+            if (isNew) slidesLeftAt_.push_back(-1);
+            // A state seen before is worth another look only with more slides to spare than then.
+            if (slidesLeftAt_[target] < left) {
+                slidesLeftAt_[target] = left;
+                path.push_back(step);
+                if (ExploreWithin(play, target, path, left)) return true;
+                path.pop_back();
+            }
+        }
+        if (!ReturnTo(play, state, step, undoDepth, path)) return false;
+    }
+    return false;
+}
+
+bool LevelSolver::ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth,
                            const SolverPath& path) {
-    if (play.Key() == states_[state].key) return;
+    if (play.Key() == states_[state].key) return true;
     if (taken.IsMove()) {
         if (play.UndoDepth() > undoDepth) play.Undo();
     } else {
         const int times = taken.kind == SolverStep::Kind::SwitchPlayer ? play.PlayerCount() - 1 : 1;
         for (int i = 0; i < times; ++i) play.Perform(Inverse(taken));
     }
-    if (play.Key() == states_[state].key) return;
+    if (play.Key() == states_[state].key) return true;
     // Undo does not always put everything back as it was (or the goal ended the level): load afresh.
     ++restarts_;
     play.Replay(path);
-    if (play.Key() != states_[state].key) lost_ = true;
+    if (play.Key() == states_[state].key) return true;
+    lost_ = true;
+    return false;
 }
 
 void LevelSolver::Analyse(SolverReport& report) const {
@@ -139,6 +203,7 @@ void LevelSolver::Analyse(SolverReport& report) const {
     for (std::size_t s = 0; s < count; ++s) {
         if (toGoal[s] == kUnreached) {
             ++report.deadEnds;
+            report.hints[states_[s].key] = "Undo";
             continue;
         }
         for (const Edge& edge : states_[s].edges) {

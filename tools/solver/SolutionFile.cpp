@@ -39,4 +39,19 @@ std::optional<std::string> SolutionFile::Read(const std::string& folder, const s
     return text.str();
 }
 
+std::optional<SolutionFile::Stored> SolutionFile::Parse(const std::string& text) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object() || !json.contains("par") || !json["par"].is_number_integer() || !json.contains("steps") ||
+        !json["steps"].is_array())
+        return std::nullopt;
+    Stored stored;
+    stored.par = json["par"].get<int>();
+    for (const auto& name : json["steps"]) {
+        std::optional<SolverStep> step = name.is_string() ? SolverStep::FromName(name.get<std::string>()) : std::nullopt;
+        if (!step) return std::nullopt;
+        stored.steps.push_back(*step);
+    }
+    return stored;
+}
+
 }  // namespace jorvel

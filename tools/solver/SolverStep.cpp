@@ -13,4 +13,12 @@ std::string SolverStep::Name() const {
     return {};
 }
 
+std::optional<SolverStep> SolverStep::FromName(const std::string& name) {
+    for (Kind kind : {Kind::SwitchPlayer, Kind::TogglePerspective, Kind::RotateLeft, Kind::RotateRight})
+        if (SolverStep{kind, {}}.Name() == name) return SolverStep{kind, {}};
+    for (const char* direction : {"Forward", "Back", "Left", "Right", "Up", "Down"})
+        if (name == direction) return SolverStep{Kind::Move, name};
+    return std::nullopt;
+}
+
 }  // namespace jorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct SolverStep {
     bool IsMove() const { return kind == Kind::Move; }
     // The word of the solution files and the tool's output: "Up", "SwitchPlayer", "RotateLeft".
     std::string Name() const;
+    // The step of a name that Name gives; none for any other word.
+    static std::optional<SolverStep> FromName(const std::string& name);
 };
 
 using SolverPath = std::vector<SolverStep>;

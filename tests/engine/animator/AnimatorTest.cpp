@@ -312,6 +312,39 @@ TEST(AnimationContent, BadCurvesAndTransitionsAreNamedByTheirPlaceInTheFile) {
     EXPECT_TRUE(log.Has("broken.json: not valid JSON"));
 }
 
+// A float holds no 1e39: read as infinity, it would make a state's time, a blend or a comparison no
+// number at all. Each such value is refused where it stands, like a value of the wrong type.
+TEST(AnimationContent, NumbersBeyondAFloatAreRefusedWhereTheyStand) {
+    struct Case {
+        const char* json;
+        const char* reported;
+        bool loads;
+    };
+    const Case cases[] = {
+        {R"({"layers": [{"states": [{"name": "A", "speed": 1e39}]}]})", "/layers/0/states/0/speed", false},
+        {R"({"layers": [{"weight": -1e39, "states": [{"name": "A"}]}]})", "/layers/0/weight", false},
+        {R"({"parameters": [{"name": "P", "type": "float", "default": 1e39}], "layers": [{"states": [{"name": "A"}]}]})",
+         "/parameters/0/default", false},
+        {R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}],
+                         "transitions": [{"from": "A", "to": "B", "hasExitTime": true, "duration": 1e39}]}]})",
+         "/layers/0/transitions/0/duration", true},
+        {R"({"parameters": [{"name": "P", "type": "float"}], "layers": [{"states": [{"name": "A"}, {"name": "B"}],
+             "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "P", "mode": "greater", "threshold": 1e39}]}]}]})",
+         "/layers/0/transitions/0/conditions/0/threshold", true},
+    };
+    Engine engine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reported);
+        LogCapture log;
+        auto controller = AnimatorController::FromText(c.json, "animator.json");
+        EXPECT_TRUE(log.Has(std::string("animator.json: ") + c.reported + ": expected a finite number"));
+        ASSERT_EQ(controller != nullptr, c.loads);
+        if (controller) {
+            EXPECT_TRUE(controller->layers()[0].transitions.empty());
+        }
+    }
+}
+
 TEST(AnimationContent, TheSampleFadeToggleLoadsFromContent) {
     Engine engine;
     GameObject& panel = GameObject::Create("Panel");

@@ -32,6 +32,12 @@ void ExpectSameLookups(const char* when, T* expected) {
     EXPECT_EQ(FindObjectOfType<T>(), expected) << when;
 }
 
+// AnyObjectOfType looks at inactive objects too, never at ones being destroyed.
+template <class T>
+bool Listed(const T& component) {
+    return AnyObjectOfType<T>([&](const T& candidate) { return &candidate == &component; });
+}
+
 template <class T>
 void ChecksFindTheLiveActiveInstance() {
     Engine engine;
@@ -49,15 +55,19 @@ void ChecksFindTheLiveActiveInstance() {
 
     first.SetActive(false);
     ExpectSameLookups<T>("inactive object skipped", &persistent);
+    EXPECT_TRUE(Listed(inActive));
     first.SetActive(true);
 
     Object::Destroy(inActive);
     ExpectSameLookups<T>("component being destroyed skipped", &persistent);
+    EXPECT_FALSE(Listed(inActive));
+    EXPECT_TRUE(Listed(persistent));
     engine.Step(1.0 / 60.0);
     ExpectSameLookups<T>("component gone", &persistent);
 
     Object::Destroy(kept);
     ExpectSameLookups<T>("object being destroyed skipped", nullptr);
+    EXPECT_FALSE(Listed(persistent));
     engine.Step(1.0 / 60.0);
     T& again = GameObject::Create("Again").AddComponent<T>();
     ExpectSameLookups<T>("a new one", &again);

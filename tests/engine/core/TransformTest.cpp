@@ -25,6 +25,9 @@ TEST(Transform, WorldPoseComposesParents) {
     ExpectNear(child.position(), {12, 0, 0});
     ExpectNear(child.forward(), {1, 0, 0});
     ExpectNear(child.InverseTransformPoint(child.position()), {0, 0, 0});
+    // An unturned, unscaled child takes a shortcut to its matrix; it must be the full product.
+    const Matrix4x4 product = parent.localToWorldMatrix() * Matrix4x4::Translate({0, 0, 1});
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(child.localToWorldMatrix().m[i], product.m[i], 1e-5f) << i;
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {

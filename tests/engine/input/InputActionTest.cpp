@@ -284,11 +284,13 @@ TEST_F(CustomActionsTest, MalformedDefinitionsAreReportedAndSkipped) {
         {"name": "Good", "bindings": [{"path": "<Keyboard>/g"}, {"path": "not a path"}]},
         {"name": "BadType", "type": "Sometimes"},
         {"name": "BadHold", "interactions": "hold(duration=soon)", "bindings": [{"path": "<Keyboard>/h"}]},
+        {"name": "EndlessHold", "interactions": "hold(duration=inf)", "bindings": [{"path": "<Keyboard>/e"}]},
+        {"name": "ScaleToNoNumber", "processors": "scale(factor=nan)", "bindings": [{"path": "<Keyboard>/n"}]},
         {"name": "BadComposite", "bindings": [{"composite": "3DVector", "parts": []}]}
     ]}]})json");
     input().LoadActionsFromJson("{ not json");
     Log::SetSink(previous);
-    EXPECT_EQ(errors.size(), 5u);
+    EXPECT_EQ(errors.size(), 7u);
 }
 
 }  // namespace

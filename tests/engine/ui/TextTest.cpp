@@ -4,9 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextEncoding.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiTextureSource.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace jorvel::test {
@@ -171,6 +173,36 @@ TEST_F(TextLayoutTest, TextComponentLaysOutInItsRect) {
     text.horizontalOverflow = Text::HorizontalOverflow::Overflow;
     EXPECT_EQ(text.Layout()->lineCount(), 1) << "the cached layout follows the settings";
     EXPECT_EQ(text.length(), 13);
+}
+
+// A page grows taller as glyphs come, keeping each glyph's pixels where they were; a few glyphs need
+// a small page, the printable ASCII at a very large size more than one.
+TEST_F(TextLayoutTest, GlyphPagesGrowAroundTheGlyphsTheyHold) {
+    GlyphAtlas& atlas = font->Atlas(96);
+    const GlyphAtlas::Entry first = atlas.Get(U'W');
+    ASSERT_NE(first.page, nullptr);
+    const UiTextureSource& page = *first.page;
+    auto pixels = [&](const GlyphAtlas::Entry& e) {
+        std::vector<std::uint8_t> box;
+        for (int row = 0; row < e.height; ++row)
+            for (int x = 0; x < e.width; ++x)
+                box.push_back(e.page->pixels[static_cast<std::size_t>((e.y + row) * e.page->width + e.x + x)]);
+        return box;
+    };
+    const std::vector<std::uint8_t> drawn = pixels(first);
+    EXPECT_LE(page.height, 256) << "one glyph";
+    for (char32_t c = U'!'; c <= U'~'; ++c) atlas.Get(c);
+    EXPECT_GT(page.height, 256);
+    EXPECT_EQ(page.pixels.size(), static_cast<std::size_t>(page.width) * page.height);
+    EXPECT_EQ(pixels(atlas.Get(U'W')), drawn);
+    GlyphAtlas& huge = font->Atlas(240);
+    for (char32_t c = U'!'; c <= U'~'; ++c) huge.Get(c);
+    EXPECT_GT(huge.pageCount(), 1);
+    for (char32_t c : {U'!', U'W', U'~'}) {
+        const GlyphAtlas::Entry& e = huge.Get(c);
+        EXPECT_LE(e.y + e.height, e.page->height) << static_cast<int>(c);
+        EXPECT_LE(e.x + e.width, e.page->width) << static_cast<int>(c);
+    }
 }
 
 }  // namespace

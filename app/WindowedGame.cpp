@@ -29,9 +29,6 @@ namespace jorvel {
 
 namespace {
 
-// Before main runs: how long a player waits for the first picture is timed from here.
-const auto programStart = std::chrono::steady_clock::now();
-
 // One windowed run: the window first, so that the GL context exists before the engine's renderer.
 class WindowedSession {
 public:
@@ -43,7 +40,7 @@ public:
         backend->SetOverlay([this](const Matrix4x4& viewProjection, int width, int height) {
             ui_.Draw(viewProjection, width, height);
         });
-        if (!offscreen) backend->SetPresenter([this] { Present(); });
+        if (!offscreen) backend->SetPresenter([this] { window_.SwapBuffers(); });
         RenderSystem::Current()->UseBackend(std::move(backend));
         SyncScreen(offscreen ? options.screenWidth : window_.drawableWidth(),
                    offscreen ? options.screenHeight : window_.drawableHeight());
@@ -62,13 +59,6 @@ public:
     void SyncScreen(int width, int height) { Screen::Set(width, height, window_.dpi()); }
 
 private:
-    void Present() {
-        window_.SwapBuffers();
-        if (framesShown_++ > 0) return;
-        auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - programStart);
-        Log::Info("First frame shown " + std::to_string(milliseconds.count()) + " ms after the start");
-    }
-
     static Window::Settings WindowSettings(const CommandLine& options, bool offscreen) {
         Window::Settings settings;
         settings.width = options.screenWidth;
@@ -91,7 +81,6 @@ private:
     Window window_;
     Engine engine_;
     UiRenderer ui_;
-    long framesShown_ = 0;
 };
 
 // The display's refresh rate, or the frame rate the game asks for when that is lower.

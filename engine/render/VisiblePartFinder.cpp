@@ -187,13 +187,14 @@ VisiblePartFinder::Sight VisiblePartFinder::SightThrough(const RenderFrame::View
         return (toEye > 0.0f && low > highest_[along] + 0.5f) || (toEye < 0.0f && high < lowest_[along] - 0.5f);
     };
     if (past(u, lowU, highU) || past(v, lowV, highV)) return Sight::ClearOfAll;
-    // The cells of the layer that those crossings touch, counted from the cube's own.
+    // The cells of the layer that those crossings reach into, counted from the cube's own. A
+    // line along the border of two cells runs into either, so a cell merely touched is not needed.
     constexpr float touching = 1e-3f;
     constexpr int mostCells = 64;
-    const int fromU = static_cast<int>(std::ceil(lowU - position[u] - 0.5f - touching));
-    const int toU = static_cast<int>(std::floor(highU - position[u] + 0.5f + touching));
-    const int fromV = static_cast<int>(std::ceil(lowV - position[v] - 0.5f - touching));
-    const int toV = static_cast<int>(std::floor(highV - position[v] + 0.5f + touching));
+    const int fromU = static_cast<int>(std::ceil(lowU - position[u] - 0.5f + touching));
+    const int toU = static_cast<int>(std::floor(highU - position[u] + 0.5f - touching));
+    const int fromV = static_cast<int>(std::ceil(lowV - position[v] - 0.5f + touching));
+    const int toV = static_cast<int>(std::floor(highV - position[v] + 0.5f - touching));
     if ((toU - fromU + 1) * (toV - fromV + 1) > mostCells) return Sight::Open;
     Vector3 cell = position;
     cell[axis] = layer;

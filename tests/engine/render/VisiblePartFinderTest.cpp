@@ -146,14 +146,15 @@ TEST_F(VisiblePartFinderTest, ACubeBehindALayerOfCubesDrawsNothingUntilTheLayerO
     EXPECT_NE(FirstMask(), 0u) << "seen from low down, under the edge of the layer";
 }
 
-// The 2D view looks along an axis; a wall nearer than the near plane is clipped away and hides nothing.
-TEST_F(VisiblePartFinderTest, InTheTwoDimensionalViewAWallHidesWhatIsBehindItUnlessItIsClipped) {
+// The 2D view looks along an axis: one cube in front hides the one behind it, its neighbours'
+// cells merely touching the sight lines. A cube nearer than the near plane is clipped away and
+// hides nothing.
+TEST_F(VisiblePartFinderTest, InTheTwoDimensionalViewACubeInFrontHidesTheOneBehindUnlessItIsClipped) {
     view_.orthographic = true;
     view_.forward = Vector3::forward();
     view_.position = {0.0f, 0.0f, -20.0f};
     Add({0, 0, 0});
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) Add({static_cast<float>(x), static_cast<float>(y), -2.0f});
+    Add({0, 0, -2});
     EXPECT_EQ(FirstMask(), 0u);
     view_.nearPlane = 18.5f;
     EXPECT_NE(FirstMask(), 0u);

@@ -1,6 +1,7 @@
 #include "engine/render/VisiblePartFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -63,14 +64,18 @@ void VisiblePartFinder::Begin(const std::vector<RenderFrame::Batch>& opaque, con
     std::size_t expected = 0;
     for (const RenderFrame::Batch& batch : opaque) expected += batch.instances.size();
     cubes_.Clear(expected);
+    boxes_.Clear(expected);
     lowest_ = Vector3::one() * std::numeric_limits<float>::max();
     highest_ = -lowest_;
     for (const RenderFrame::Batch& batch : opaque) {
         if (batch.mesh < 0 || batch.mesh >= meshes.count() || meshes.Get(batch.mesh).parts.empty()) continue;
         for (const RenderFrame::Instance& instance : batch.instances) {
-            if (!IsGridCube(instance.model)) continue;
-            float& largest = cubes_[Key(instance.model.GetPosition())];
-            largest = std::max(largest, Scale(instance.model));
+            if (Vector3 size; !IsGridCube(instance.model)) {
+                if (AlignedBox(instance.model, size)) boxes_[Key(instance.model.GetPosition())] = size;
+                continue;
+            }
+            Vector3& largest = cubes_[Key(instance.model.GetPosition())];
+            largest = Vector3::Max(largest, Vector3::one() * Scale(instance.model));
             lowest_ = Vector3::Min(lowest_, instance.model.GetPosition());
             highest_ = Vector3::Max(highest_, instance.model.GetPosition());
         }
@@ -107,12 +112,14 @@ void VisiblePartFinder::Find(const RenderFrame::View& view, const Mesh& mesh,
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const Matrix4x4& model = instances[i].model;
         if (!IsGridCube(model)) {
-            masks[i] = FacingParts(view, mesh, model);
+            std::uint32_t mask = FacingParts(view, mesh, model);
+            if (Vector3 size; mask != 0 && AlignedBox(model, size)) mask &= ~FacesInsideNeighbours(mesh, model, size);
+            masks[i] = mask;
             continue;
         }
         const Vector3 position = model.GetPosition();
         const float scale = Scale(model);
-        if (const float* largest = cubes_.Find(Key(position)); largest && *largest > scale + 1e-4f) {
+        if (const Vector3* largest = cubes_.Find(Key(position)); largest && largest->x > scale + 1e-4f) {
             masks[i] = 0;
             continue;
         }
@@ -223,26 +230,66 @@ std::size_t VisiblePartFinder::Cells::SlotOf(std::uint64_t key) const {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
 }
 
-float& VisiblePartFinder::Cells::operator[](std::uint64_t key) {
+Vector3& VisiblePartFinder::Cells::operator[](std::uint64_t key) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
         Slot& at = slots_[slot];
-        if (at.keyPlusOne == key + 1) return at.scale;
+        if (at.keyPlusOne == key + 1) return at.size;
         if (at.keyPlusOne == 0) {
             at.keyPlusOne = key + 1;
-            return at.scale;
+            return at.size;
         }
     }
 }
 
-const float* VisiblePartFinder::Cells::Find(std::uint64_t key) const {
+const Vector3* VisiblePartFinder::Cells::Find(std::uint64_t key) const {
     if (slots_.empty()) return nullptr;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
         const Slot& at = slots_[slot];
-        if (at.keyPlusOne == key + 1) return &at.scale;
+        if (at.keyPlusOne == key + 1) return &at.size;
         if (at.keyPlusOne == 0) return nullptr;
     }
+}
+
+bool VisiblePartFinder::AlignedBox(const Matrix4x4& model, Vector3& size) {
+    constexpr float tolerance = 1e-4f;
+    int rowEntries[3] = {}, columnEntries[3] = {};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const float entry = std::abs(model(row, column));
+            if (entry <= tolerance) continue;
+            size[row] = entry;
+            ++rowEntries[row];
+            ++columnEntries[column];
+        }
+    for (int axis = 0; axis < 3; ++axis)
+        if (rowEntries[axis] != 1 || columnEntries[axis] != 1) return false;
+    return true;
+}
+
+// A box that reaches into the next cell along an axis, where a box of its size stands: its face
+// on that side lies inside the neighbour (flat caps side by side on a row of blocks). The bevels
+// beside the face stay: they close the groove between the two.
+std::uint32_t VisiblePartFinder::FacesInsideNeighbours(const Mesh& mesh, const Matrix4x4& model, Vector3 size) const {
+    const Vector3 position = model.GetPosition();
+    std::uint32_t hidden = 0;
+    for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
+        const std::uint8_t faces = mesh.parts[p].faces;
+        if (std::popcount(faces) != 1) continue;
+        const int face = std::countr_zero(faces);
+        Vector3 own{};
+        own[face / 2] = face % 2 == 0 ? 1.0f : -1.0f;
+        const Vector3 world = model.MultiplyVector(own);
+        const Vector3 length{std::abs(world.x), std::abs(world.y), std::abs(world.z)};
+        const int axis = length.x >= length.y && length.x >= length.z ? 0 : length.y >= length.z ? 1 : 2;
+        if (size[axis] < 1.0f + 1e-3f) continue;
+        Vector3 next = position;
+        next[axis] += world[axis] > 0.0f ? 1.0f : -1.0f;
+        const Vector3* neighbour = boxes_.Find(Key(next));
+        if (neighbour && (*neighbour - size).magnitude() < 1e-4f) hidden |= 1u << p;
+    }
+    return hidden;
 }
 
 // Judged in the mesh's own space, where a plane's normal stays what it is under any scale.

@@ -18,7 +18,8 @@ class MeshLibrary;
 // to the eye runs into a layer of cubes (the layers under a level's floor).
 // Only cubes on the grid are judged (and hide others): moved, turned by quarter turns only and
 // scaled alike on every axis to fill their cell or a little more, as a block's dressing is. The
-// rest keep every part that faces the camera.
+// rest keep every part that faces the camera, but for the faces of boxes turned in quarter turns
+// that reach into a box of their size beside them.
 class VisiblePartFinder {
 public:
     // Starts a frame: the cubes of every batch whose mesh has parts hide their neighbours' faces.
@@ -46,20 +47,23 @@ private:
     // whether they pass every cube there is on the way to the eye.
     enum class Sight { Blocked, Open, ClearOfAll };
     Sight SightThrough(const RenderFrame::View& view, Vector3 position, float half, int axis, float layer) const;
+    // A model turned in quarter turns, with its size along the world's axes.
+    static bool AlignedBox(const Matrix4x4& model, Vector3& size);
+    std::uint32_t FacesInsideNeighbours(const Mesh& mesh, const Matrix4x4& model, Vector3 size) const;
     std::uint32_t FacingParts(const RenderFrame::View& view, const Mesh& mesh, const Matrix4x4& model) const;
 
-    // The scale of the largest judged cube in each cell: open addressing, as a frame looks up
+    // The size of the largest judged cube in each cell: open addressing, as a frame looks up
     // cells hundreds of thousands of times.
     class Cells {
     public:
         void Clear(std::size_t expected);
-        float& operator[](std::uint64_t key);
-        const float* Find(std::uint64_t key) const;
+        Vector3& operator[](std::uint64_t key);
+        const Vector3* Find(std::uint64_t key) const;
 
     private:
         struct Slot {
             std::uint64_t keyPlusOne = 0;  // 0: empty
-            float scale = 0.0f;
+            Vector3 size;
         };
         std::size_t SlotOf(std::uint64_t key) const;
         std::vector<Slot> slots_;
@@ -67,6 +71,8 @@ private:
     };
 
     Cells cubes_;
+    // The size of a box off the grid but turned in quarter turns (a cap), by its centre.
+    Cells boxes_;
     // The box around the judged cubes' centres.
     Vector3 lowest_, highest_;
 };

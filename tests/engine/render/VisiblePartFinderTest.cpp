@@ -160,6 +160,27 @@ TEST_F(VisiblePartFinderTest, InTheTwoDimensionalViewACubeInFrontHidesTheOneBehi
     EXPECT_NE(FirstMask(), 0u);
 }
 
+// The caps over a row of dressed blocks reach a little into each other: the sides between them
+// are inside the neighbour. Caps that only touch keep them, as the seam would open.
+TEST_F(VisiblePartFinderTest, FlatBoxesReachingIntoTheirNeighboursLeaveOutTheFacesBetweenThem) {
+    auto cap = [&](float x, float width) {
+        batch_.instances.push_back({Matrix4x4::TRS({x, 0.5f, 0.0f}, Quaternion::identity(), {width, 0.1f, width}),
+                                    Color::white(), Color::black()});
+    };
+    cap(0.0f, 1.03f);
+    cap(1.0f, 1.03f);
+    std::uint32_t mask = FirstMask();
+    EXPECT_FALSE(Drawn(mask, Vector3::right())) << "inside the next cap";
+    EXPECT_TRUE(Drawn(mask, Vector3::up()));
+    EXPECT_TRUE(Drawn(mask, Vector3::back()));
+    for (float width : {1.0f, 1.1f}) {
+        batch_.instances.clear();
+        cap(0.0f, 1.03f);
+        cap(1.0f, width);
+        EXPECT_TRUE(Drawn(FirstMask(), Vector3::right())) << "beside a cap " << width << " wide";
+    }
+}
+
 // A block wears its dressing a little larger in the same cell: the block itself is out of sight.
 TEST_F(VisiblePartFinderTest, ACubeInsideALargerOneInItsCellDrawsNothing) {
     Add({0, 0, 0});

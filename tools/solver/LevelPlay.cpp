@@ -15,6 +15,7 @@
 #include "engine/serialize/ContentLoader.h"
 #include "game/blocks/GoalBlock.h"
 #include "game/blocks/WaterfallBlock.h"
+#include "game/camera/CameraLevelAnimation.h"
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockDestroyer.h"
@@ -187,6 +188,9 @@ std::vector<std::string> LevelPlay::KeysFor(const SolverStep& step) const {
 }
 
 LevelPlay::Outcome LevelPlay::Perform(const SolverStep& step, std::vector<std::string>* script) {
+    // A search plays for far longer than anyone leaves the camera alone, and the camera's idle turn
+    // would turn the camera-relative directions under it: the search plays as a busy player.
+    if (CameraLevelAnimation* camera = FindObjectOfType<CameraLevelAnimation>()) camera->_timeUserIdleWithCamera = 0.0f;
     std::vector<std::string> keys = KeysFor(step);
     for (const std::string& line : keys) PlayLine(line);
     if (script) {

@@ -6,6 +6,7 @@
 #include "game/blocks/LevelLockBlock.h"
 #include "game/blocks/SecretBlock.h"
 #include "game/core/ActionManager.h"
+#include "game/core/PlayerMovementManager.h"
 #include "game/levels/LevelSelectLayout.h"
 #include "game/levels/WorldTypeManager.h"
 #include "tests/game/hubs/HubGame.h"
@@ -51,6 +52,19 @@ TEST(HubLayout, TheMountainPathCanBeWalkedBothWaysAndEveryLevelEnteredFromIt) {
     ASSERT_TRUE(game.Load("LevelSelectMountain"));
     const LevelSelectLayout& layout = *FindObjectOfType<LevelSelectLayout>();
     GameObject& player = *HubGame::Find("Player");
+    // The walk takes minutes of game time on a long path, and the camera's idle turn turns the
+    // camera-relative keys under it: each slide asks for the key that points the world's way.
+    PlayerMovementManager& movement = *player.GetComponent<PlayerMovementManager>();
+    auto keyFor = [&](Vector3 world) -> const char* {
+        for (const char* key : {"Forward", "Back", "Left", "Right"}) {
+            const Vector3 local = std::string(key) == "Forward" ? Vector3::forward()
+                                  : std::string(key) == "Back"  ? Vector3::back()
+                                  : std::string(key) == "Left"  ? Vector3::left()
+                                                                : Vector3::right();
+            if ((movement.DirectionRelativeToCamera(local) - world).sqrMagnitude() < 1e-6f) return key;
+        }
+        return "Forward";
+    };
     std::set<std::string> reached;
     int step = 0;
     auto levelAbove = [&](Vector3 corner) -> std::string {
@@ -60,7 +74,7 @@ TEST(HubLayout, TheMountainPathCanBeWalkedBothWaysAndEveryLevelEnteredFromIt) {
     };
     for (;;) {
         const std::size_t turns = ActionManager::PlayerEvents.size();
-        game.Slide(step % 2 == 0 ? "Right" : "Forward");
+        game.Slide(keyFor(step % 2 == 0 ? Vector3::right() : Vector3::forward()));
         if (ActionManager::PlayerEvents.size() == turns) break;
         ++step;
         ASSERT_EQ(player.transform().position(), layout.Corner(step)) << "corner " << step;
@@ -71,17 +85,17 @@ TEST(HubLayout, TheMountainPathCanBeWalkedBothWaysAndEveryLevelEnteredFromIt) {
     EXPECT_EQ(reached.size(), mountain) << "every level's corner lies on the path";
 
     for (; step > 0; --step) {
-        game.Slide(step % 2 == 1 ? "Left" : "Back");
+        game.Slide(keyFor(step % 2 == 1 ? Vector3::left() : Vector3::back()));
         ASSERT_EQ(player.transform().position(), layout.Corner(step - 1)) << "back to corner " << step - 1;
     }
-    game.Slide("Back");
+    game.Slide(keyFor(Vector3::back()));
     EXPECT_TRUE(FindObjectOfType<SecretBlock>()->IsAlreadyFound());
-    game.Slide("Forward");
+    game.Slide(keyFor(Vector3::forward()));
     EXPECT_EQ(player.transform().position(), layout.Corner(0)) << "out of the pocket onto the start";
 
     // Up from the first corner into its level: forward twice is up.
-    game.Slide("Right");
-    InputSystem::Instance().SimulateAction("Forward");
+    game.Slide(keyFor(Vector3::right()));
+    if (!movement.DirectionAlreadyChosen(Vector3::forward())) InputSystem::Instance().SimulateAction("Forward");
     game.Slide("Forward");
     game.Advance(0.5);
     game.FinishTransition();

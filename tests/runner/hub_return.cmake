@@ -70,11 +70,11 @@ settle
 dump Player LevelMountain_13 Hub
 step 2
 dump Hub LevelMountain_12/Canvas/Completed LevelMountain_13/Canvas/Completed Lock1/Model/Front/Open
-step 4
+step 5
 dump CameraRig Lock1
 step 2
 dump Lock1/Model/Front/Open
-step 6
+step 7
 dump CameraRig Player
 load LevelSelectMountain
 dump Lock1/Model/Front/Open
@@ -91,14 +91,22 @@ function(field var line name)
   dump_get(value "${line}" objects ${index} ${ARGN})
   set(${var} "${value}" PARENT_SCOPE)
 endfunction()
-# Horizontal distance between two dumped positions, rounded down to whole units.
+# Squared horizontal distance between two dumped positions, each coordinate rounded to whole units.
 function(distance var a b)
   string(JSON ax GET "${a}" 0)
   string(JSON az GET "${a}" 2)
   string(JSON bx GET "${b}" 0)
   string(JSON bz GET "${b}" 2)
   foreach(v ax az bx bz)
-    string(REGEX REPLACE "\\..*" "" ${v} "${${v}}")
+    set(whole "${${v}}")
+    if(whole MATCHES "^(-?)([0-9]+)\\.([0-9])")
+      set(whole ${CMAKE_MATCH_2})
+      if(CMAKE_MATCH_3 GREATER_EQUAL 5)
+        math(EXPR whole "${whole} + 1")
+      endif()
+      set(whole "${CMAKE_MATCH_1}${whole}")
+    endif()
+    set(${v} ${whole})
   endforeach()
   math(EXPR dx "${ax} - ${bx}")
   math(EXPR dz "${az} - ${bz}")

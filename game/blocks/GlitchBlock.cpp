@@ -74,6 +74,7 @@ void GlitchBlock::OnAttachedCollision(GameObject&, GameObject& attachedCollider,
 // Undoes only the turn that struck: an undo or another player's move in the meantime would
 // otherwise make it take back a turn too many, or someone else's.
 Routine GlitchBlock::PlayerCollision(Player& player, std::shared_ptr<PlayerEvent> strikingTurn) {
+    throwingBack_ = true;
     PlayerMovementManager* movement = player.MovementManager();
     if (Moveable* mover = movement ? movement->Moveable() : nullptr) {
         ReleaseLock();
@@ -88,6 +89,7 @@ Routine GlitchBlock::PlayerCollision(Player& player, std::shared_ptr<PlayerEvent
     ReleaseLock();
     co_await Seconds{kSettleAfterThrowBack};
     StopCollideGlitchEffects();
+    throwingBack_ = false;
 }
 
 void GlitchBlock::ReleaseLock() {

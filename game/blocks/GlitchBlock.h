@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Routine.h"
 #include "engine/render/ColorAdjustments.h"
 #include "game/core/BlockBase.h"
@@ -58,6 +59,8 @@ private:
     void ReleaseLock();
 
     Ref<Moveable> lockedMover_;
+    // Set from the strike until the throw-back has settled, so a settling level waits for the undo.
+    BusyFlag throwingBack_;
     std::optional<ColorAdjustments> gradeBeforeGlitch_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/serialize/FieldVisitor.h"
 #include "game/blocks/ParticleGroup.h"
 #include "game/blocks/WaterContactKeyBlock.h"
+#include "game/core/FieldAdapters.h"
 #include "game/core/Moveable.h"
 #include "game/core/VectorHelper.h"
 
@@ -46,11 +47,13 @@ void WaterfallBlock::Visit(FieldVisitor& visitor) {
     visitor.Field("_hasWaterSourceThisFrame", _hasWaterSourceThisFrame);
     visitor.Field("_hadWaterSourceLastFrame", _hadWaterSourceLastFrame);
     visitor.Field("_lastWaterKeyBlockHit", _lastWaterKeyBlockHit);
+    VisitBusyFlag(visitor, "_flowing", _flowing);
 }
 
 void WaterfallBlock::Start() { _boxCollider = GetComponent<jorvel::BoxCollider>(); }
 
 void WaterfallBlock::Update() {
+    const float heightBefore = _currentHeight;
     CalculateWaterfallState();
     CheckForCollision();
     ApplyFlow();
@@ -58,6 +61,7 @@ void WaterfallBlock::Update() {
     CheckForWaterSourceChange();
     ShowVisualEffects();
     if (_boxCollider) _boxCollider->SetEnabled(HasFullFlow());
+    _flowing = _currentHeight != heightBefore;
 }
 
 bool WaterfallBlock::IsWaterSource() const {

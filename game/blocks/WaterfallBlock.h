@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BusyFlag.h"
 #include "engine/core/Component.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -60,6 +61,8 @@ class WaterfallBlock final : public Component {
     bool _hasWaterSourceThisFrame = false;
     bool _hadWaterSourceLastFrame = false;
     Ref<WaterContactKeyBlock> _lastWaterKeyBlockHit;
+    // Set while the water rises or falls: the keys it reaches still have doors to open or close.
+    BusyFlag _flowing;
 
 protected:
     void Start() override;

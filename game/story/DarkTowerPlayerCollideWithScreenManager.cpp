@@ -21,6 +21,7 @@
 #include "game/audio/AmbientSoundManager.h"
 #include "game/audio/MusicManager.h"
 #include "game/blocks/CorruptionBlock.h"
+#include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerMovementManager.h"
@@ -219,6 +220,9 @@ void DarkTowerPlayerCollideWithScreenManager::SetRumble(bool disable) {
 
 void DarkTowerPlayerCollideWithScreenManager::OnPlayerEnteredScreen(Collider& collider) {
     if (!collider.gameObject().GetComponent<Player>()) return;
+    // The screen opens only in the dark, and only to a player who walks into it: in the 2D view every
+    // collider reaches through the whole depth, so the switch alone would touch it from anywhere.
+    if (!AllBlocksConsumed() || !Perspective::Is3D()) return;
     StopRumble();
     if (_aboutToCollideAudioSource) _aboutToCollideAudioSource->Pause();
     _hasBeenHit = true;

@@ -119,6 +119,14 @@ bool Busy() {
            AnyObjectOfType<WaterfallBlock>([](const WaterfallBlock& cell) { return !WaterStill(cell); });
 }
 
+// Steps until a few frames in a row pass with nothing moving; queued presses act in the first.
+void SettleEngine(Engine& engine) {
+    for (int frame = 0, quiet = 0; frame < 60 * 30 && quiet < 3; ++frame) {
+        engine.Step(kFrame);
+        quiet = Busy() ? 0 : quiet + 1;
+    }
+}
+
 // The level's history ends for good once the level is completed or another scene is on its way (a
 // goal that has the player clears the turns, a story scene hands over to the next), and in the
 // final level once the last corruption block is consumed, which drops every turn before it.
@@ -195,13 +203,7 @@ public:
         }
     }
 
-    // Steps until a few frames in a row pass with nothing moving; queued presses act in the first.
-    void Settle() {
-        for (int frame = 0, quiet = 0; frame < 60 * 30 && quiet < 3; ++frame) {
-            engine_.Step(kFrame);
-            quiet = Busy() ? 0 : quiet + 1;
-        }
-    }
+    void Settle() { SettleEngine(engine_); }
 
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -265,7 +267,8 @@ void SoakLevel(const std::string& name, unsigned int seed, int rounds, Tally& ta
         if (!engine) {
             engine.emplace();
             ASSERT_TRUE(engine->scenes().LoadNow(name)) << name;
-            engine->Step(kFrame);
+            // A level may open with water still running onto its keys: its start is where that rests.
+            SettleEngine(*engine);
             start = BlockPoses(engine->scenes().active());
             startView = Perspective::Current();
             loadedAt = round;

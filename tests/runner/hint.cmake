@@ -2,7 +2,7 @@
 # key or the touch button; a slide shows through the direction indicator's chosen direction.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 
-run_headless(${JORVEL} hint --scene KeysAndDoors --script ${FIXTURES}/scripts/hint.txt)
+run_headless(${JORVEL} hint --scene Desert_07 --script ${FIXTURES}/scripts/hint.txt)
 expect_equal("${hint_RESULT}" 0 "exit status:\n${hint_STDERR}")
 string(FIND "${hint_STDERR}" "[error]" error_at)
 expect_equal(${error_at} -1 "errors on standard error:\n${hint_STDERR}")
@@ -14,7 +14,7 @@ dump_get(text "${start}" objects 0 components Text text)
 expect_equal("${text}" "HINT: SWITCH TO THE FLAT VIEW" "the hint at the start")
 foreach(line slide touched)
   dump_get(text "${${line}}" objects 0 components Text text)
-  expect_equal("${text}" "HINT: SLIDE WHERE THE LINE POINTS" "the hint after a slide left (${line})")
+  expect_equal("${text}" "HINT: SLIDE WHERE THE LINE POINTS" "the hint in the flat view (${line})")
   object_index(player "${${line}}" Player)
   dump_get(direction "${${line}}" objects ${player} components PlayerMovementManager _currentChosenDirection)
   string(REGEX REPLACE "[ \n]" "" direction "${direction}")

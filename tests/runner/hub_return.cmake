@@ -5,41 +5,83 @@ include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 
 set(script "${CMAKE_CURRENT_BINARY_DIR}/hub_return.txt")
 file(WRITE ${script} "frames 2
-action Right
+action SwitchPlayer
+frames 2
 action Move
 settle 5
+action Left
+action Move
+settle 5
+action Back
+action Move
+settle 5
+action SwitchPlayer
+frames 2
 action Forward
 action Move
 settle 5
 action Left
 action Move
+settle 5
+action Back
+action Move
+settle 5
+action Right
+action Move
 settle
+frames 2
+action SwitchPlayer
+frames 2
+action Left
+action Move
+settle 5
+action Forward
 action Move
 settle 5
 action Right
 action Move
 settle 5
-action Left
+action Back
 action Move
 settle 5
 action Left
 action Move
+settle 5
+action Forward
+action Move
+settle 5
+action Right
+action Move
+settle 5
+action Back
+action Move
+settle 5
+action SwitchPlayer
+frames 2
+action Right
+action Move
+settle 5
+action Back
+action Move
+settle 5
+action Right
+action Move
 settle
-dump Player LevelShowcase Hub
+dump Player LevelMountain_13 Hub
 step 2
-dump Hub LevelTwoPlayers/Canvas/Completed LevelShowcase/Canvas/Completed Lock1/Model/Front/Open
-step 2
+dump Hub LevelMountain_12/Canvas/Completed LevelMountain_13/Canvas/Completed Lock1/Model/Front/Open
+step 5
 dump CameraRig Lock1
-step 1
+step 2
 dump Lock1/Model/Front/Open
-step 6
+step 7
 dump CameraRig Player
 load LevelSelectMountain
 dump Lock1/Model/Front/Open
 step 5
-dump Hub LevelShowcase/Canvas/Completed CameraRig Player
+dump Hub LevelMountain_13/Canvas/Completed CameraRig Player
 ")
-run_headless(${JORVEL} hub --scene TwoPlayers --script ${script})
+run_headless(${JORVEL} hub --scene Mountain_12 --script ${script})
 expect_clean_run(hub)
 list(LENGTH hub_LINES count)
 expect_equal(${count} 7 "dump lines")
@@ -49,14 +91,22 @@ function(field var line name)
   dump_get(value "${line}" objects ${index} ${ARGN})
   set(${var} "${value}" PARENT_SCOPE)
 endfunction()
-# Horizontal distance between two dumped positions, rounded down to whole units.
+# Squared horizontal distance between two dumped positions, each coordinate rounded to whole units.
 function(distance var a b)
   string(JSON ax GET "${a}" 0)
   string(JSON az GET "${a}" 2)
   string(JSON bx GET "${b}" 0)
   string(JSON bz GET "${b}" 2)
   foreach(v ax az bx bz)
-    string(REGEX REPLACE "\\..*" "" ${v} "${${v}}")
+    set(whole "${${v}}")
+    if(whole MATCHES "^(-?)([0-9]+)\\.([0-9])")
+      set(whole ${CMAKE_MATCH_2})
+      if(CMAKE_MATCH_3 GREATER_EQUAL 5)
+        math(EXPR whole "${whole} + 1")
+      endif()
+      set(whole "${CMAKE_MATCH_1}${whole}")
+    endif()
+    set(${v} ${whole})
   endforeach()
   math(EXPR dx "${ax} - ${bx}")
   math(EXPR dz "${az} - ${bz}")
@@ -68,7 +118,7 @@ list(GET hub_LINES 0 arrived)
 dump_get(scene "${arrived}" scene)
 expect_equal("${scene}" LevelSelectMountain "the last level of the world leads to the hub")
 field(player "${arrived}" Player position)
-field(block "${arrived}" LevelShowcase position)
+field(block "${arrived}" LevelMountain_13 position)
 string(JSON bx GET "${block}" 0)
 string(JSON bz GET "${block}" 2)
 string(REPLACE " " "" player "${player}")
@@ -108,8 +158,8 @@ file(READ ${save} saved)
 string(JSON looked GET "${saved}" ProfileOne GameProgress LevelLockBlocksHaveBeenLookedAtIDs)
 expect_contains("${looked}" "\"MountainLock1\"")
 string(JSON completed GET "${saved}" ProfileOne GameProgress CompletedLevelsSceneName)
-expect_contains("${completed}" "\"TwoPlayers\"")
-expect_contains("${completed}" "\"Showcase\"")
+expect_contains("${completed}" "\"Mountain_12\"")
+expect_contains("${completed}" "\"Mountain_13\"")
 
 list(GET hub_LINES 5 again)
 field(open "${again}" Open active)

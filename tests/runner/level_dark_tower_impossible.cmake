@@ -2,4 +2,4 @@
 # flat by itself a few seconds later, and right then lands against the goal in its own depth plane.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/Levels.cmake)
-finish_level(DarkTowerImpossible DarkTowerCorruption press=TogglePerspective wait=7 Right)
+finish_level(DarkTowerImpossible Descend_01 press=TogglePerspective wait=7 Right)

@@ -2,4 +2,4 @@
 # block, up, and left into the goal.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/Levels.cmake)
-finish_level(MovementShowcase BreakAndPush walkthrough Right Forward Left Back Forward+Forward Left)
+finish_level(MovementShowcase Mountain_02 walkthrough Right Forward Left Back Forward+Forward Left)

@@ -2,4 +2,4 @@
 # through it and forward into the goal.
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/Levels.cmake)
-finish_level(Waterfall TwoPlayers wait=1 Right wait=3.6 Left Forward)
+finish_level(Waterfall Desert_05 wait=1 Right wait=3.6 Left Forward)

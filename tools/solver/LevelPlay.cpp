@@ -15,6 +15,7 @@
 #include "engine/serialize/ContentLoader.h"
 #include "game/blocks/GoalBlock.h"
 #include "game/blocks/WaterfallBlock.h"
+#include "game/camera/CameraLevelAnimation.h"
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockDestroyer.h"
@@ -75,8 +76,9 @@ bool LevelPlay::Restart(std::vector<std::string>* script) {
     if (!sceneFile_.empty()) ContentLoader::RegisterSceneFile(scene_, sceneFile_);
     if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
     if (!engine_->scenes().LoadNow(scene_)) return false;
-    // Until a physics step has run the cube has no landing in its start direction, and a first
-    // move that way would do nothing.
+    // Two frames take in a fixed step, which finds what the start direction lands on: a first
+    // move along it needs that.
+    engine_->Step(kFrame);
     engine_->Step(kFrame);
     // The reminders come after seconds of idling, which the search's long rest frames pile up
     // faster than any player: they only talk, so the search goes without them (the proof keeps them).
@@ -200,6 +202,9 @@ std::vector<std::string> LevelPlay::KeysFor(const SolverStep& step) const {
 }
 
 LevelPlay::Outcome LevelPlay::Perform(const SolverStep& step, std::vector<std::string>* script) {
+    // A search plays for far longer than anyone leaves the camera alone, and the camera's idle turn
+    // would turn the camera-relative directions under it: the search plays as a busy player.
+    if (CameraLevelAnimation* camera = FindObjectOfType<CameraLevelAnimation>()) camera->_timeUserIdleWithCamera = 0.0f;
     std::vector<std::string> keys = KeysFor(step);
     for (const std::string& line : keys) PlayLine(line);
     if (script) {

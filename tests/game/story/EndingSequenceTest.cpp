@@ -180,6 +180,30 @@ TEST(EndingSequence, PlayedAgainAfterTheDarknessTheLevelDimsFromItsOwnSky) {
     EXPECT_NEAR(shown.r + shown.g + shown.b, own.StartColor().r + own.StartColor().g + own.StartColor().b, 1e-4f);
 }
 
+TEST(EndingSequence, TheScreenEndsNothingBeforeTheDarknessNorThroughTheTwoDimensionalView) {
+    const struct {
+        int consumed;
+        bool switchTo2D;
+    } tries[] = {{0, false}, {3, false}, {0, true}, {4, true}};
+    for (const auto& attempt : tries) {
+        LastLevel level;
+        level.Consume(attempt.consumed);
+        if (attempt.switchTo2D) {
+            FindObjectOfType<CameraPerspectiveChanger>()->TogglePerspective();
+            level.game.Advance(1.0);
+            ASSERT_TRUE(Perspective::Is2D()) << attempt.consumed;
+        } else {
+            EnterVolume(StoryGame::Object("Player"), StoryGame::Object("Screen"));
+            level.game.Advance(0.2);
+        }
+        level.game.Advance(2.5);
+        EXPECT_FALSE(level.ending->_hasBeenHit) << attempt.consumed << " swallowed, 2D " << attempt.switchTo2D;
+        EXPECT_FALSE(level.ending->_darkScreenCanvas->activeSelf());
+        EXPECT_EQ(StoryGame::ActiveScene(), "DarkTower_Sublevel_End");
+        Perspective::Change(Perspective::Mode::ThreeDimensional);
+    }
+}
+
 TEST(EndingSequence, TheEndingOutlivesTheCutToTheCreditsAndGoesWithTheSceneAfter) {
     LastLevel level;
     level.Consume(4);

@@ -19,9 +19,11 @@
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockDestroyer.h"
+#include "game/core/LandableFinder.h"
 #include "game/core/LevelSettings.h"
 #include "game/core/Moveable.h"
 #include "game/core/Player.h"
+#include "game/core/PlayerBlock.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
 #include "game/levels/GameState.h"
@@ -130,6 +132,15 @@ PlayerMovementManager* LevelPlay::FocusedMovement() const { return PlayerSwitchM
 int LevelPlay::PlayerCount() const { return static_cast<int>(FindObjectsOfType<Player>().size()); }
 
 std::size_t LevelPlay::UndoDepth() const { return ActionManager::PlayerEvents.size(); }
+
+bool LevelPlay::LandsOnGoal(const std::string& direction) const {
+    PlayerMovementManager* movement = FocusedMovement();
+    if (!movement || !movement->_playerBlock) return false;
+    const auto found = LandableFinder::FindBlocks(*movement->_playerBlock, movement->BlocksStuckTo(),
+                                                  movement->DirectionRelativeToCamera(DirectionVector(direction)),
+                                                  LandableFinder::Unlimited);
+    return found && found->CoreResult && dynamic_cast<GoalBlock*>(found->CoreResult->TargetBlock.get());
+}
 
 std::string LevelPlay::Key() const { return PuzzleState::Key(); }
 

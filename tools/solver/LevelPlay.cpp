@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
@@ -55,8 +57,10 @@ bool Same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-6f; }
 
 LevelPlay::LevelPlay(std::string scene, double restFrame, std::string sceneFile)
     : scene_(std::move(scene)), restFrame_(restFrame), sceneFile_(std::move(sceneFile)) {
-    // The goal writes the save file: keep the player's own out of the search.
-    dataFolder_ = (std::filesystem::temp_directory_path() / ("jorvel-solver-" + scene_)).string();
+    // The goal writes the save file: keep the player's own out of the search, and one solver's out of
+    // another's when several solve the same level at once (ctest runs them in parallel).
+    dataFolder_ = (std::filesystem::temp_directory_path() /
+                   ("jorvel-solver-" + scene_ + "-" + std::to_string(::getpid()))).string();
 }
 
 LevelPlay::~LevelPlay() {

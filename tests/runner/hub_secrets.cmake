@@ -16,10 +16,16 @@ function(expect_menu_count line text)
   expect_equal("${shown}" "${text}" "the main menu's secret counter")
 endfunction()
 
-# Along the path to the first bare corner, then up against the block floating over it; back down
-# and on along the path.
+# Along the path to the first bare corner past the drop corner, then up against the block floating
+# over it; back down and on along the path.
 set(script "${CMAKE_CURRENT_BINARY_DIR}/hub_secrets_forest.txt")
 file(WRITE ${script} "frames 2
+action Right
+action Move
+settle 1
+action Forward
+action Move
+settle 1
 action Right
 action Move
 settle 1
@@ -49,7 +55,7 @@ expect_found("${raised}" RaisedSecret1 "the secret over the forest path")
 list(GET forest_LINES 1 onward)
 dump_get(position "${onward}" objects 0 position)
 string(REGEX REPLACE "[ \n]" "" position "${position}")
-expect_equal("${position}" "[12.0,0.0,6.0]" "the player back on the path, at the next corner")
+expect_equal("${position}" "[18.0,0.0,12.0]" "the player back on the path, at the next corner")
 list(GET forest_LINES 2 menu)
 expect_menu_count("${menu}" "1 OF 7")
 
@@ -70,6 +76,12 @@ file(WRITE ${script} "frames 2
 dump
 dump ${level_names}
 action Back
+action Move
+settle 1
+action Forward
+action Move
+settle 1
+action Right
 action Move
 settle 1
 action Forward

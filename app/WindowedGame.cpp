@@ -40,6 +40,7 @@ public:
         backend->SetOverlay([this](const Matrix4x4& viewProjection, int width, int height) {
             ui_.Draw(viewProjection, width, height);
         });
+        if (!offscreen) backend->SetPresenter([this] { window_.SwapBuffers(); });
         RenderSystem::Current()->UseBackend(std::move(backend));
         SyncScreen(offscreen ? options.screenWidth : window_.drawableWidth(),
                    offscreen ? options.screenHeight : window_.drawableHeight());
@@ -143,9 +144,9 @@ int WindowedGame::Run(const CommandLine& options) {
             }
             session.SyncScreen(window.drawableWidth(), window.drawableHeight());
             double start = seconds();
+            // Shows the frame before this one: see GlRenderBackend::SetPresenter.
             engine.Step(start - last);
             last = start;
-            window.SwapBuffers();
             pacer.SetRate(PaceRate(window));
             double next = pacer.Next(start, seconds(), window.vSyncCount() > 0);
             if (double wait = next - seconds(); wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -281,6 +281,7 @@ int main(int argc, char** argv) {
         backend->SetOverlay([&ui](const Matrix4x4& viewProjection, int width, int height) {
             ui.Draw(viewProjection, width, height);
         });
+        if (options.toWindow) backend->SetPresenter([&window] { window.SwapBuffers(); });
         render.UseBackend(std::move(backend));
         BuildStage(options);
         if (options.decorated) blockSurface = Assets::Load<Prefab>("prefabs/BlockSurface");
@@ -293,22 +294,18 @@ int main(int argc, char** argv) {
         BuildVolume(options);
         BuildHud();
 
-        auto frame = [&] {
-            engine.Step(1.0 / 60.0);
-            if (options.toWindow) window.SwapBuffers();
-        };
+        auto frame = [&] { engine.Step(1.0 / 60.0); };
         // Let the particles fill in before the picture and the timing.
         for (int i = 0; i < 90; ++i) {
             frame();
             if (i == 0 && options.decorated) DressBlocksForTheForest();
         }
         engine.Step(1.0 / 60.0);
-        // Before the swap, while the window's back buffer still holds the picture.
+        // Before the next frame shows it, while the window's back buffer still holds the picture.
         if (!options.screenshot.empty()) {
             if (!render.SaveScreenshot(options.screenshot)) return 1;
             std::printf("wrote %s\n", options.screenshot.c_str());
         }
-        if (options.toWindow) window.SwapBuffers();
 
         // Timed in runs of frames: the median run speaks for the machine, the best run for the
         // renderer when nothing else competes for the cores.

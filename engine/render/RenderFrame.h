@@ -26,6 +26,8 @@ struct RenderFrame {
         Vector3 position;
         Vector3 forward{0, 0, 1};
         bool orthographic = false;
+        // Nothing nearer than this along `forward` is drawn.
+        float nearPlane = 0.3f;
     };
 
     // Laid out as the GPU reads it: 24 floats.

@@ -30,6 +30,7 @@ RenderFrame::View ViewOf(const Camera& camera) {
     view.position = camera.transform().position();
     view.forward = camera.transform().forward();
     view.orthographic = camera.orthographic;
+    view.nearPlane = camera.nearClipPlane;
     return view;
 }
 

@@ -19,6 +19,8 @@
 #include "game/camera/SmoothFollow.h"
 #include "game/core/Player.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/PlayerSpawnManager.h"
+#include "game/levels/SceneChangeOnCollide.h"
 
 namespace jorvel {
 
@@ -27,6 +29,18 @@ JORVEL_REGISTER_COMPONENT(LevelSelectLayout)
 namespace {
 
 constexpr float kLevelBlockHeight = 2.0f;
+// A player arriving from another hub starts this far above or below where it lands.
+constexpr float kArrivalDistance = 8.0f;
+// The first corner a step forward reaches: no level hangs over it, so a player can drop onto it.
+constexpr int kDropCorner = 2;
+
+using TransitionEvent = SceneTransitionManager::TransitionEvent;
+
+GameObject& SpawnLocation(const std::string& name, Vector3 position) {
+    GameObject& location = GameObject::Create(name);
+    location.transform().SetPosition(position);
+    return location;
+}
 
 }  // namespace
 
@@ -52,9 +66,9 @@ GameObject* LevelSelectLayout::Place(const std::shared_ptr<Prefab>& prefab, Vect
     return &object;
 }
 
-void LevelSelectLayout::PlaceCorner(int step) {
+void LevelSelectLayout::PlaceCorner(int step, bool floored) {
     const Vector3 corner = Corner(step);
-    Place(_floorBlockPrefab, corner + Vector3::down(), "Floor");
+    if (floored) Place(_floorBlockPrefab, corner + Vector3::down(), "Floor");
     if (step == 0) return;
     // One stop ends the move onto this corner, one ends the move back onto the corner before.
     Place(_stopBlockPrefab, corner + StepDirection(step), "Stop");
@@ -89,6 +103,42 @@ void LevelSelectLayout::PlaceSecret() {
         if (auto* block = secret->GetComponent<SecretBlock>()) block->_secretBlockIdentifier = _secretId;
     // Brings the player back from the pocket onto the start.
     Place(_stopBlockPrefab, start + Vector3::forward(), "Stop");
+}
+
+GameObject* LevelSelectLayout::PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, TransitionEvent towards,
+                                 const std::string& name) {
+    Place(_stopBlockPrefab, stop, "Stop");
+    GameObject* way = Place(_wayPrefab, cell, name);
+    if (!way) return nullptr;
+    if (auto* change = way->GetComponent<SceneChangeOnCollide>()) {
+        change->_sceneName = hub;
+        change->_transitionEvent = towards;
+    }
+    return way;
+}
+
+void LevelSelectLayout::PlaceWays(int landing, PlayerSpawnManager* spawns) {
+    const Vector3 start = Corner(0);
+    if (!_hubAbove.empty()) {
+        PlaceWay(start + Vector3::up(), start + Vector3::up() * kLevelBlockHeight, _hubAbove,
+                 TransitionEvent::LevelSelectAbove, "WayUp");
+        if (spawns)
+            spawns->_fromAboveSpawnLocation =
+                Ref(&SpawnLocation("FromAboveSpawn", Corner(kDropCorner) + Vector3::up() * kArrivalDistance));
+    }
+    if (!_hubBelow.empty()) {
+        const Vector3 landed = Corner(landing);
+        const Vector3 way = Corner(landing + 1);
+        // No floor: the way's light points down, where it leads.
+        if (GameObject* down =
+                PlaceWay(way, way + StepDirection(landing + 1), _hubBelow, TransitionEvent::LevelSelectBelow, "WayDown"))
+            down->transform().SetRotation(Quaternion::Euler(180.0f, 0.0f, 0.0f));
+        // Rising from below, the player stops under this.
+        Place(_stopBlockPrefab, landed + Vector3::up(), "Ceiling");
+        if (spawns)
+            spawns->_fromBelowSpawnLocation =
+                Ref(&SpawnLocation("FromBelowSpawn", landed + Vector3::down() * kArrivalDistance));
+    }
 }
 
 void LevelSelectLayout::Awake() {
@@ -134,8 +184,12 @@ void LevelSelectLayout::Awake() {
         }
         if (counts) ++normalBefore;
     }
-    // The way on stays barred until more levels are listed here.
-    if (locks == 0) placeLock(shown > 0 ? normalThroughLastShown : normalBefore);
+    // The way on opens once this world's levels are played; with none listed, once those before are.
+    placeLock(shown > 0 ? normalThroughLastShown : normalBefore);
+    // A player coming back up rises into the landing, through where its floor would be.
+    const bool landingFloored = _hubBelow.empty();
+    PlaceCorner(++step, landingFloored);
+    PlaceWays(step, FindObjectOfType<PlayerSpawnManager>());
 }
 
 void LevelSelectLayout::Visit(FieldVisitor& visitor) {
@@ -151,6 +205,9 @@ void LevelSelectLayout::Visit(FieldVisitor& visitor) {
     visitor.Field("_levelsForgivenPerLock", _levelsForgivenPerLock);
     visitor.Field("_lockIdPrefix", _lockIdPrefix);
     visitor.Field("_secretId", _secretId);
+    visitor.Field("_wayPrefab", _wayPrefab);
+    visitor.Field("_hubAbove", _hubAbove);
+    visitor.Field("_hubBelow", _hubBelow);
     visitor.Field("_labelYaw", _labelYaw);
     visitor.Field("_lockFocusZoom", _lockFocusZoom);
 }

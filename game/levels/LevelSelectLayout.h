@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "game/levels/SceneTransitionManager.h"
 #include "game/levels/WorldType.h"
 
 namespace jorvel {
@@ -18,7 +19,12 @@ struct LevelData;
 // stop blocks hold the player at every corner in both directions and a floor under each. A level's
 // block floats above a corner reached by a step right (move up to enter it). A lock bars a corner
 // reached by a step forward after every group of levels (and at the end of the path), with a focus
-// box on the cell before it; a secret hides in a pocket behind the start.
+// box on the cell before it; a secret hides in a pocket behind the start. A last lock closes the path
+// after the hub's levels. Worlds are stacked, each one's hub below the one before: behind the last lock
+// lie a landing and, a step on, the way down to the next world's hub; above the start hangs the way up
+// to the previous one (move up into it, as into a level). A player coming down drops onto the first
+// corner ahead of the start; one coming back up rises into the landing.
+class PlayerSpawnManager;
 class LevelSelectLayout final : public Component {
     JORVEL_COMPONENT(LevelSelectLayout)
 
@@ -45,6 +51,10 @@ class LevelSelectLayout final : public Component {
     int _levelsForgivenPerLock = 1;
     std::string _lockIdPrefix;
     std::string _secretId;
+    std::shared_ptr<Prefab> _wayPrefab;
+    // Hubs of the neighbouring worlds; none when empty.
+    std::string _hubAbove;
+    std::string _hubBelow;
     // The levels' names turn this far round, to face the hub's camera.
     float _labelYaw = 0.0f;
     // The focus boxes before the locks bring the camera this close.
@@ -55,9 +65,12 @@ protected:
 
 private:
     GameObject* Place(const std::shared_ptr<Prefab>& prefab, Vector3 position, const std::string& name);
-    void PlaceCorner(int step);
+    void PlaceCorner(int step, bool floored = true);
     void PlaceLock(int step, int number, int required);
     void PlaceSecret();
+    GameObject* PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, SceneTransitionManager::TransitionEvent towards,
+                         const std::string& name);
+    void PlaceWays(int landing, PlayerSpawnManager* spawns);
 };
 
 }  // namespace jorvel

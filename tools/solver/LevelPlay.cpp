@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
@@ -19,9 +21,11 @@
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
 #include "game/core/BlockDestroyer.h"
+#include "game/core/LandableFinder.h"
 #include "game/core/LevelSettings.h"
 #include "game/core/Moveable.h"
 #include "game/core/Player.h"
+#include "game/core/PlayerBlock.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/core/PlayerSwitchManager.h"
 #include "game/levels/GameState.h"
@@ -53,8 +57,10 @@ bool Same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-6f; }
 
 LevelPlay::LevelPlay(std::string scene, double restFrame, std::string sceneFile)
     : scene_(std::move(scene)), restFrame_(restFrame), sceneFile_(std::move(sceneFile)) {
-    // The goal writes the save file: keep the player's own out of the search.
-    dataFolder_ = (std::filesystem::temp_directory_path() / ("jorvel-solver-" + scene_)).string();
+    // The goal writes the save file: keep the player's own out of the search, and one solver's out of
+    // another's when several solve the same level at once (ctest runs them in parallel).
+    dataFolder_ = (std::filesystem::temp_directory_path() /
+                   ("jorvel-solver-" + scene_ + "-" + std::to_string(::getpid()))).string();
 }
 
 LevelPlay::~LevelPlay() {
@@ -130,6 +136,15 @@ PlayerMovementManager* LevelPlay::FocusedMovement() const { return PlayerSwitchM
 int LevelPlay::PlayerCount() const { return static_cast<int>(FindObjectsOfType<Player>().size()); }
 
 std::size_t LevelPlay::UndoDepth() const { return ActionManager::PlayerEvents.size(); }
+
+bool LevelPlay::LandsOnGoal(const std::string& direction) const {
+    PlayerMovementManager* movement = FocusedMovement();
+    if (!movement || !movement->_playerBlock) return false;
+    const auto found = LandableFinder::FindBlocks(*movement->_playerBlock, movement->BlocksStuckTo(),
+                                                  movement->DirectionRelativeToCamera(DirectionVector(direction)),
+                                                  LandableFinder::Unlimited);
+    return found && found->CoreResult && dynamic_cast<GoalBlock*>(found->CoreResult->TargetBlock.get());
+}
 
 std::string LevelPlay::Key() const { return PuzzleState::Key(); }
 

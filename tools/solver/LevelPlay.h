@@ -39,6 +39,8 @@ public:
 
     // The steps worth trying now: every direction of the view, and the switches the level offers.
     std::vector<SolverStep> Choices() const;
+    // The focused player's slide that way would stop against a goal block, as the game sees it now.
+    bool LandsOnGoal(const std::string& direction) const;
     std::string Key() const;
     std::size_t UndoDepth() const;
     int PlayerCount() const;

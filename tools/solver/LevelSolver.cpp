@@ -46,6 +46,7 @@ SolverReport LevelSolver::Solve() {
             bool isNew = false;
             SolverPath path;
             Explore(play, StateOf(play.Key(), isNew), path);
+            TryGoalSteps(play);
             Analyse(report);
         }
         report.frames = play.FramesPlayed();
@@ -78,6 +79,12 @@ void LevelSolver::Explore(LevelPlay& play, int state, SolverPath& path) {
     for (const SolverStep& step : play.Choices()) {
         const std::size_t undoDepth = play.UndoDepth();
         const std::string hint = step.IsMove() ? play.WorldDirection(step.direction) : step.Name();
+        // The goal ends the level and takes the undo history with it: such a step is tried once the
+        // whole level is known, when the way back to its state is short.
+        if (step.IsMove() && play.LandsOnGoal(step.direction)) {
+            goalSteps_.push_back({state, {step, hint, kGoal}, path});
+            continue;
+        }
         const LevelPlay::Outcome outcome = play.Perform(step);
         if (outcome == LevelPlay::Outcome::Goal) {
             states_[state].edges.push_back({step, hint, kGoal});
@@ -108,6 +115,44 @@ void LevelSolver::Explore(LevelPlay& play, int state, SolverPath& path) {
     }
 }
 
+void LevelSolver::TryGoalSteps(LevelPlay& play) {
+    // Exploring from a step that missed the goal after all can find more of them: go by index.
+    for (std::size_t i = 0; i < goalSteps_.size(); ++i) {
+        const auto [state, edge, searchPath] = goalSteps_[i];
+        ++restarts_;
+        SolverPath path = ShortestKnownPath(state);
+        play.Replay(path);
+        if (play.Key() != states_[state].key) {
+            path = searchPath;
+            play.Replay(path);
+        }
+        if (play.Key() != states_[state].key) {
+            lost_ = true;
+            continue;
+        }
+        const LevelPlay::Outcome outcome = play.Perform(edge.step);
+        if (outcome == LevelPlay::Outcome::Goal) {
+            states_[state].edges.push_back(edge);
+            continue;
+        }
+        if (outcome == LevelPlay::Outcome::Unsettled) {
+            ++unsettled_;
+            continue;
+        }
+        const std::string key = play.Key();
+        if (key == states_[state].key) continue;
+        bool isNew = false;
+        const int target = StateOf(key, isNew);
+        states_[state].edges.push_back({edge.step, edge.hint, target});
+        if (isNew && states_.size() < maxStates_) {
+            path.push_back(edge.step);
+            Explore(play, target, path);
+        } else if (isNew) {
+            cutOff_ = true;
+        }
+    }
+}
+
 std::optional<SolverPath> LevelSolver::GoalWithin(int slides) {
     LevelPlay play(level_, searchFrame_, sceneFile_);
     if (slides < 0 || !play.Restart()) return std::nullopt;
@@ -135,6 +180,7 @@ bool LevelSolver::ExploreWithin(LevelPlay& play, int state, SolverPath& path, in
             bool isNew = false;
             const int target = StateOf(key, isNew);
             if (isNew) slidesLeftAt_.push_back(-1);
+            states_[state].edges.push_back({step, {}, target});
             // A state seen before is worth another look only with more slides to spare than then.
             if (slidesLeftAt_[target] < left) {
                 slidesLeftAt_[target] = left;
@@ -159,11 +205,36 @@ bool LevelSolver::ReturnTo(LevelPlay& play, int state, const SolverStep& taken, 
     }
     if (play.Key() == states_[state].key) return true;
     // Undo does not always put everything back as it was (or the goal ended the level): load afresh.
+    // The way the search came is as long as its depth; the shortest way known is far cheaper to play.
     ++restarts_;
-    play.Replay(path);
+    const SolverPath shortest = ShortestKnownPath(state);
+    play.Replay(shortest);
     if (play.Key() == states_[state].key) return true;
+    if (shortest != path) {
+        play.Replay(path);
+        if (play.Key() == states_[state].key) return true;
+    }
     lost_ = true;
     return false;
+}
+
+SolverPath LevelSolver::ShortestKnownPath(int state) const {
+    // Breadth first over the steps seen so far, from the start.
+    std::vector<const Edge*> via(states_.size(), nullptr);
+    std::vector<int> from(states_.size(), -1);
+    std::vector<int> frontier{0};
+    from[0] = 0;
+    for (std::size_t next = 0; next < frontier.size() && from[state] < 0; ++next)
+        for (const Edge& edge : states_[frontier[next]].edges)
+            if (edge.target != kGoal && from[edge.target] < 0) {
+                from[edge.target] = frontier[next];
+                via[edge.target] = &edge;
+                frontier.push_back(edge.target);
+            }
+    SolverPath path;
+    for (int s = state; s != 0 && from[s] >= 0; s = from[s]) path.push_back(via[s]->step);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 void LevelSolver::Analyse(SolverReport& report) const {

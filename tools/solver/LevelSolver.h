@@ -61,9 +61,13 @@ private:
     };
 
     void Explore(LevelPlay& play, int state, SolverPath& path);
+    // Plays the steps that Explore set aside as landing on the goal, from a fresh load each.
+    void TryGoalSteps(LevelPlay& play);
     bool ExploreWithin(LevelPlay& play, int state, SolverPath& path, int slidesLeft);
     // Puts the level back into `state` after `taken`, by undo or else by a replay; false if neither did.
     bool ReturnTo(LevelPlay& play, int state, const SolverStep& taken, std::size_t undoDepth, const SolverPath& path);
+    // The fewest steps from the start to `state` along the steps explored so far.
+    SolverPath ShortestKnownPath(int state) const;
     int StateOf(const std::string& key, bool& isNew);
     void Analyse(SolverReport& report) const;
 
@@ -72,6 +76,12 @@ private:
     double searchFrame_;
     std::size_t maxStates_;
     std::vector<State> states_;
+    struct GoalStep {
+        int state;
+        Edge edge;
+        SolverPath searchPath;  // the way the search came to the state
+    };
+    std::vector<GoalStep> goalSteps_;  // set aside by Explore, not yet played
     std::vector<int> slidesLeftAt_;  // the most slides to spare any visit of a state had (bounded search)
     std::map<std::string, int> index_;
     std::size_t restarts_ = 0;

@@ -14,6 +14,7 @@ struct SolverStep {
     std::string direction;
 
     bool IsMove() const { return kind == Kind::Move; }
+    bool operator==(const SolverStep&) const = default;
     // The word of the solution files and the tool's output: "Up", "SwitchPlayer", "RotateLeft".
     std::string Name() const;
     // The step of a name that Name gives; none for any other word.

@@ -113,6 +113,7 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     width_ = frame.width;
     height_ = frame.height;
     if (width_ <= 0 || height_ <= 0) return;
+    if (present_ && framePending_) present_();
     UploadMeshes(meshes);
     UploadFrameBlock(frame);
     instances_->Upload({&frame.opaque, &frame.transparent, &frame.silhouettes});
@@ -125,6 +126,11 @@ void GlRenderBackend::Render(const RenderFrame& frame, const MeshLibrary& meshes
     if (overlay_) overlay_(frame.camera.projection * frame.camera.view, width_, height_);
     if (throughLens) DrawLens(frame);
     if (offscreen_) WaitForLastFrame();
+    if (present_) {
+        // Hands the frame to the rasteriser now; it is shown at the start of the next one.
+        glFlush();
+        framePending_ = true;
+    }
     if (!checkedForErrors_) ReportErrors();
 }
 

@@ -25,11 +25,17 @@ public:
     // Draws over the scene into the bound framebuffer of width x height pixels, whose depth
     // buffer holds the scene's depth (the user interface). Runs before the lens distortion.
     using Overlay = std::function<void(const Matrix4x4& viewProjection, int width, int height)>;
+    // Shows the window's finished picture (swaps its buffers).
+    using Presenter = std::function<void()>;
 
     explicit GlRenderBackend(Output output);
     ~GlRenderBackend() override;
 
     void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+    // The window's frames are then shown one frame late, when the next one has been gathered and
+    // is about to be drawn: a software driver rasterises a frame while the game prepares the
+    // next, instead of making the swap wait for all of it. Without a presenter the caller swaps.
+    void SetPresenter(Presenter present) { present_ = std::move(present); }
 
     void Render(const RenderFrame& frame, const MeshLibrary& meshes) override;
     PixelBuffer ReadPixels() override;
@@ -55,6 +61,8 @@ private:
 
     Output output_;
     Overlay overlay_;
+    Presenter present_;
+    bool framePending_ = false;
     std::unique_ptr<Programs> programs_;
     std::unique_ptr<GlInstanceBuffer> instances_;
     std::unique_ptr<GlStreamBuffer> streams_;

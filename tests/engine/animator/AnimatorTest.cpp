@@ -339,7 +339,9 @@ TEST(AnimationContent, NumbersBeyondAFloatAreRefusedWhereTheyStand) {
         auto controller = AnimatorController::FromText(c.json, "animator.json");
         EXPECT_TRUE(log.Has(std::string("animator.json: ") + c.reported + ": expected a finite number"));
         ASSERT_EQ(controller != nullptr, c.loads);
-        if (controller) EXPECT_TRUE(controller->layers()[0].transitions.empty());
+        if (controller) {
+            EXPECT_TRUE(controller->layers()[0].transitions.empty());
+        }
     }
 }
 

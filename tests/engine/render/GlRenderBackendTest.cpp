@@ -86,5 +86,28 @@ TEST_F(GlRenderBackendTest, ASilhouettedCubeShowsThroughWhatHidesItAndOthersDoNo
     EXPECT_EQ(At(shown, 4, 4).sum(), At(plain, 4, 4).sum()) << "and only where it is";
 }
 
+// A window's frame is shown when the next one starts drawing, so that the driver rasterises it
+// while the game prepares the next; until then it is the picture read back.
+TEST_F(GlRenderBackendTest, AWindowShowsEachFrameWhenTheNextStartsDrawing) {
+    auto backend = std::make_unique<GlRenderBackend>(GlRenderBackend::Output::Window);
+    int shown = 0;
+    backend->SetPresenter([&] {
+        ++shown;
+        window_->SwapBuffers();
+    });
+    RenderSystem::Current()->UseBackend(std::move(backend));
+    AddDaylight();
+    AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 6.0f);
+    AddBlock({0.0f, 0.0f, 0.0f}, Coloured({0.8f, 0.05f, 0.05f, 1.0f}));
+
+    Draw();
+    EXPECT_EQ(shown, 0) << "nothing to show before the first frame is drawn";
+    PixelBuffer picture = Draw(2);
+    EXPECT_EQ(shown, 2);
+    ASSERT_FALSE(picture.empty());
+    EXPECT_GT(At(picture, width / 2, height / 2).r - At(picture, width / 2, height / 2).g, 60)
+        << "the last frame is still in the back buffer";
+}
+
 }  // namespace
 }  // namespace jorvel::test

@@ -90,7 +90,8 @@ TEST_F(RenderSystemTest, TransparentDrawsComeAfterInOrderBackToFront) {
 TEST_F(RenderSystemTest, OpaqueDrawsComeNearestFirstWhereverTheCameraTurns) {
     Camera& camera = AddCamera({0, 0, -10});
     auto white = Coloured(Color::white());
-    for (float z : {4.0f, -3.0f, 9.0f, 0.0f, 6.0f}) AddBlock({0, 0, z}, white);
+    // Side by side as well as one behind the other, so that none hides another.
+    for (float z : {4.0f, -3.0f, 9.0f, 0.0f, 6.0f}) AddBlock({z, 0, z}, white);
     auto depths = [&] {
         std::vector<float> order;
         for (const auto& instance : render().BuildFrame().opaque.front().instances)
@@ -101,7 +102,7 @@ TEST_F(RenderSystemTest, OpaqueDrawsComeNearestFirstWhereverTheCameraTurns) {
     EXPECT_EQ(depths(), (std::vector<float>{-3, 0, 4, 6, 9})) << "again, from the kept order";
     camera.transform().SetPositionAndRotation({0, 0, 20}, Quaternion::Euler(0, 180, 0));
     EXPECT_EQ(depths(), (std::vector<float>{9, 6, 4, 0, -3}));
-    AddBlock({0, 0, 7}, white);
+    AddBlock({-7, 0, 7}, white);
     EXPECT_EQ(depths(), (std::vector<float>{9, 7, 6, 4, 0, -3}));
 }
 

@@ -107,17 +107,89 @@ TEST_F(VisiblePartFinderTest, DressingsTurnedInQuarterTurnsDrawWhatAnUnturnedCub
     }
 }
 
-TEST_F(VisiblePartFinderTest, TurnedOrScaledCubesKeepEveryPart) {
+// Off the grid nothing hides a cube's parts, but those turned away from the camera still go,
+// judged with the normals a squashed cube really has.
+TEST_F(VisiblePartFinderTest, TurnedOrScaledCubesKeepEveryPartThatFacesTheCamera) {
     Matrix4x4 turned = Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 20, 0), Vector3::one());
     Matrix4x4 shrunk = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), Vector3::one() * 0.5f);
     Matrix4x4 grown = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), Vector3::one() * 1.2f);
     Matrix4x4 halfTurned = Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 45, 0), Vector3::one() * 1.01f);
-    Matrix4x4 squashed = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {1.0f, 0.5f, 1.0f});
+    Matrix4x4 squashed = Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {1.0f, 0.1f, 1.0f});
     for (const Matrix4x4& model : {turned, shrunk, grown, squashed, halfTurned}) {
         batch_.instances = {{model, Color::white(), Color::black()}};
         for (int y : {-1, 0, 1}) Fill(-1, 1, y);
-        EXPECT_EQ(std::popcount(FirstMask()), static_cast<int>(mesh().parts.size()));
+        const std::uint32_t mask = FirstMask();
+        const Matrix4x4 normalToWorld = model.inverse().transpose();
+        for (std::size_t i = 0; i < mesh().parts.size(); ++i) {
+            const Mesh::Part& part = mesh().parts[i];
+            const Vector3 normal = normalToWorld.MultiplyVector(part.normal);
+            const float facing = Vector3::Dot(normal, view_.position - model.MultiplyPoint3x4(part.point));
+            if (std::abs(facing) < 1e-3f) continue;
+            EXPECT_EQ(((mask >> i) & 1u) != 0, facing > 0.0f) << "part " << i;
+        }
     }
+}
+
+// The layers under a level's floor: every sight line from the eye to them runs into the floor.
+TEST_F(VisiblePartFinderTest, ACubeBehindALayerOfCubesDrawsNothingUntilTheLayerOpensOnItsSightLines) {
+    Add({0, 0, 0});
+    Fill(-2, 2, 1);
+    EXPECT_EQ(FirstMask(), 0u);
+    std::erase_if(batch_.instances, [](const RenderFrame::Instance& cube) {
+        return cube.model.GetPosition() == Vector3(0.0f, 1.0f, 0.0f);
+    });
+    EXPECT_NE(FirstMask(), 0u) << "seen through the hole above it";
+    batch_.instances.resize(1);
+    Fill(-2, 2, 1);
+    view_.position = {30.0f, 2.0f, 1.0f};
+    view_.forward = -view_.position.normalized();
+    EXPECT_NE(FirstMask(), 0u) << "seen from low down, under the edge of the layer";
+}
+
+// The 2D view looks along an axis: one cube in front hides the one behind it, its neighbours'
+// cells merely touching the sight lines. A cube nearer than the near plane is clipped away and
+// hides nothing.
+TEST_F(VisiblePartFinderTest, InTheTwoDimensionalViewACubeInFrontHidesTheOneBehindUnlessItIsClipped) {
+    view_.orthographic = true;
+    view_.forward = Vector3::forward();
+    view_.position = {0.0f, 0.0f, -20.0f};
+    Add({0, 0, 0});
+    Add({0, 0, -2});
+    EXPECT_EQ(FirstMask(), 0u);
+    view_.nearPlane = 18.5f;
+    EXPECT_NE(FirstMask(), 0u);
+}
+
+// The caps over a row of dressed blocks reach a little into each other: the sides between them
+// are inside the neighbour. Caps that only touch keep them, as the seam would open.
+TEST_F(VisiblePartFinderTest, FlatBoxesReachingIntoTheirNeighboursLeaveOutTheFacesBetweenThem) {
+    auto cap = [&](float x, float width) {
+        batch_.instances.push_back({Matrix4x4::TRS({x, 0.5f, 0.0f}, Quaternion::identity(), {width, 0.1f, width}),
+                                    Color::white(), Color::black()});
+    };
+    cap(0.0f, 1.03f);
+    cap(1.0f, 1.03f);
+    std::uint32_t mask = FirstMask();
+    EXPECT_FALSE(Drawn(mask, Vector3::right())) << "inside the next cap";
+    EXPECT_TRUE(Drawn(mask, Vector3::up()));
+    EXPECT_TRUE(Drawn(mask, Vector3::back()));
+    for (float width : {1.0f, 1.1f}) {
+        batch_.instances.clear();
+        cap(0.0f, 1.03f);
+        cap(1.0f, width);
+        EXPECT_TRUE(Drawn(FirstMask(), Vector3::right())) << "beside a cap " << width << " wide";
+    }
+}
+
+// A block wears its dressing a little larger in the same cell: the block itself is out of sight.
+TEST_F(VisiblePartFinderTest, ACubeInsideALargerOneInItsCellDrawsNothing) {
+    Add({0, 0, 0});
+    batch_.instances.push_back(
+        {Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 90, 0), Vector3::one() * 1.01f), Color::white(),
+         Color::black()});
+    EXPECT_EQ(FirstMask(), 0u);
+    std::swap(batch_.instances.front(), batch_.instances.back());
+    EXPECT_NE(FirstMask(), 0u) << "the dressing itself is drawn";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "game/blocks/LevelBlock.h"
 #include "game/blocks/LevelLockBlock.h"
@@ -8,6 +9,8 @@
 #include "game/core/ActionManager.h"
 #include "game/core/PlayerMovementManager.h"
 #include "game/levels/LevelSelectLayout.h"
+#include "game/levels/PlayerSpawnManager.h"
+#include "game/levels/SceneChangeOnCollide.h"
 #include "game/levels/WorldTypeManager.h"
 #include "tests/game/hubs/HubGame.h"
 
@@ -42,8 +45,8 @@ TEST(HubLayout, EveryHubShowsItsWorldsLevelsALockAndASecret) {
     }
 }
 
-// The Mountain hub played: right and forward by turns from corner to corner to the end of the path
-// (its locks opened before), each level's block right above its corner, back the same way to the
+// The Mountain hub played: right and forward by turns from corner to corner to the landing behind its
+// last lock (its locks opened before), each level's block right above its corner, back the same way to the
 // start, and into the secret's pocket behind it.
 TEST(HubLayout, TheMountainPathCanBeWalkedBothWaysAndEveryLevelEnteredFromIt) {
     HubGame game(false);
@@ -72,7 +75,9 @@ TEST(HubLayout, TheMountainPathCanBeWalkedBothWaysAndEveryLevelEnteredFromIt) {
             if (block->transform().position() == corner + Vector3::up() * 2.0f) return block->_levelToLoad;
         return {};
     };
-    for (;;) {
+    // The walk stops at the landing before the way down to the next world.
+    const Vector3 wayDown = HubGame::Find("WayDown")->transform().position();
+    while (layout.Corner(step + 1) != wayDown) {
         const std::size_t turns = ActionManager::PlayerEvents.size();
         game.Slide(keyFor(step % 2 == 0 ? Vector3::right() : Vector3::forward()));
         if (ActionManager::PlayerEvents.size() == turns) break;
@@ -100,6 +105,63 @@ TEST(HubLayout, TheMountainPathCanBeWalkedBothWaysAndEveryLevelEnteredFromIt) {
     game.Advance(0.5);
     game.FinishTransition();
     EXPECT_EQ(HubGame::ActiveScene(), HubGame::Levels().Levels().front().SceneName);
+}
+
+// The worlds are stacked, each hub below the one before: every hub's way up leads to the hub above
+// and its way down to the hub below, and the spawn manager knows where a player from either lands.
+TEST(HubLayout, EveryHubLeadsUpAndDownToItsNeighbouringWorlds) {
+    using Event = HubGame::TransitionEvent;
+    struct Hub {
+        const char* scene;
+        const char* above;
+        const char* below;
+    };
+    const Hub hubs[] = {{"LevelSelectMountain", "", "LevelSelectForest"},
+                        {"LevelSelectForest", "LevelSelectMountain", "LevelSelectDesert"},
+                        {"LevelSelectDesert", "LevelSelectForest", "LevelSelectAscend"},
+                        {"LevelSelectAscend", "LevelSelectDesert", "LevelSelectDescend"},
+                        {"LevelSelectDescend", "LevelSelectAscend", ""},
+                        {"LevelSelectDemo", "", ""}};
+    for (const Hub& hub : hubs) {
+        HubGame game(false);
+        ASSERT_TRUE(game.Load(hub.scene)) << hub.scene;
+        EXPECT_EQ(game.errors, std::vector<std::string>{}) << hub.scene;
+        const auto& spawns = *FindObjectOfType<PlayerSpawnManager>();
+        for (const auto& [name, target, event, location] :
+             {std::tuple{"WayUp", hub.above, Event::LevelSelectAbove, spawns._fromAboveSpawnLocation},
+              std::tuple{"WayDown", hub.below, Event::LevelSelectBelow, spawns._fromBelowSpawnLocation}}) {
+            GameObject* way = HubGame::Find(name);
+            EXPECT_EQ(way != nullptr, *target != '\0') << hub.scene << " " << name;
+            EXPECT_EQ(static_cast<bool>(location), *target != '\0') << hub.scene << " arrival for " << name;
+            if (!way) continue;
+            const auto& change = *way->GetComponent<SceneChangeOnCollide>();
+            EXPECT_EQ(change._sceneName, target) << hub.scene;
+            EXPECT_EQ(change._transitionEvent, event) << hub.scene;
+        }
+    }
+}
+
+// Coming down, the player drops onto the first forward corner; coming back up, it rises into the
+// landing beside the way down; either way it stands on the path, free to walk it.
+TEST(HubLayout, APlayerFromAnotherWorldLandsOnThePath) {
+    using Event = HubGame::TransitionEvent;
+    HubGame game(false);
+    ASSERT_TRUE(game.Load("LevelSelectMountain"));
+    for (const auto& [hub, event] : {std::pair{"LevelSelectForest", Event::LevelSelectBelow},
+                                     std::pair{"LevelSelectMountain", Event::LevelSelectAbove}}) {
+        HubGame::Transitions().TransitionToNewScene(hub, event);
+        game.FinishTransition();
+        game.Advance(1.5);
+        ASSERT_EQ(HubGame::ActiveScene(), hub);
+        const LevelSelectLayout& layout = *FindObjectOfType<LevelSelectLayout>();
+        const Vector3 way = HubGame::Find("WayDown")->transform().position();
+        // The way down lies a step forward from the landing.
+        const Vector3 expected = event == Event::LevelSelectBelow
+                                     ? layout.Corner(2)
+                                     : way - Vector3::forward() * static_cast<float>(layout._stepLength);
+        EXPECT_EQ(HubGame::Find("Player")->transform().position(), expected) << hub;
+        EXPECT_FALSE(HubGame::Get<Moveable>("Player").IsCurrentlyMoving()) << hub;
+    }
 }
 
 }  // namespace

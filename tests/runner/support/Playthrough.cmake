@@ -6,9 +6,8 @@
 # listed. Every step ends with a dump of the scene it should lead to; the first step that leads
 # elsewhere fails the test by name.
 #
-# A hub whose levels are all played, while the next level lies in another world, needs a way on that the
-# hub does not have: the script then loads that world's hub itself, so that the rest of the game is
-# still played, and the test ends skipped, naming every such way that is missing.
+# A hub whose levels are all played, while the next level lies in another world, is left by its way down
+# behind its last lock, into the hub below; the player lands on that hub's first forward corner.
 
 set(PLAYTHROUGH_CONTENT ${CMAKE_CURRENT_LIST_DIR}/../../../content)
 
@@ -99,12 +98,18 @@ macro(lay_out_hub hub world)
       math(EXPR normal_before "${normal_before} + 1")
     endif()
   endforeach()
-  if(locks EQUAL 0)
-    if(shown GREATER 0)
-      hub_lock(${normal_through_last})
-    else()
-      hub_lock(${normal_before})
-    endif()
+  if(shown GREATER 0)
+    hub_lock(${normal_through_last})
+  else()
+    hub_lock(${normal_before})
+  endif()
+  # Behind the last lock a landing, then the way down.
+  math(EXPR step "${step} + 2")
+  set(${hub}_WAY_DOWN ${step})
+  set(${hub}_BELOW "")
+  string(REGEX MATCH "\"_hubBelow\": *\"([A-Za-z]+)\"" found "${hub_text}")
+  if(found)
+    set(${hub}_BELOW ${CMAKE_MATCH_1})
   endif()
   set(${hub}_STEPS ${step})
 endmacro()
@@ -272,11 +277,17 @@ macro(hub_step)
   list(GET cat_world ${target} target_world)
   hub_of_world(target_hub ${target_world})
   if(NOT target_hub STREQUAL scene)
-    list(APPEND missing_ways "from ${scene} to ${target_hub} (for ${target_scene})")
-    add_step("load ${target_hub}\nstep 1\nsettle 5\n" ${target_hub}
-      "no way on from ${scene}: loading ${target_hub} instead")
-    set(scene ${target_hub})
-    set(at 0)
+    set(below ${${scene}_BELOW})
+    if(NOT below)
+      fail("hub ${scene}: ${target_scene} is played in ${target_hub}, and no way leads down from here")
+    endif()
+    set(from ${at})
+    walk_hub(${scene} ${${scene}_WAY_DOWN})
+    add_step("step 2\nsettle 5\n${moves}step 1.2\nsettle 5\n" ${below}
+      "hub ${scene}: from corner ${from} through the last lock and down the way on (corner ${${scene}_WAY_DOWN})")
+    set(scene ${below})
+    # Dropped onto the first forward corner.
+    set(at 2)
   else()
     block_corner(block ${scene} ${target})
     set(from ${at})
@@ -303,7 +314,6 @@ function(play_through last_level)
   set(script "")
   set(expected_scenes "")
   set(step_labels "")
-  set(missing_ways "")
   # Played: completed, or (a level that hands over without completing) left once.
   set(played "")
   set(completed "")
@@ -343,8 +353,4 @@ function(play_through last_level)
   file(READ ${CMAKE_CURRENT_BINARY_DIR}/runner-data/${test_name}/Jorvel.json saved)
   string(JSON done GET "${saved}" ProfileOne GameProgress CompletedLevelsSceneName)
   expect_contains("${done}" "\"${last_level}\"")
-  if(missing_ways)
-    string(REPLACE ";" "\n  " ways "${missing_ways}")
-    message("PLAYTHROUGH SKIPPED: ${last_level} completed, but only by loading hubs no hub leads to:\n  ${ways}")
-  endif()
 endfunction()

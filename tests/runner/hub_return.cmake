@@ -4,6 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 
 set(script "${CMAKE_CURRENT_BINARY_DIR}/hub_return.txt")
+slides(twice_round_the_ring 5 Left Forward Right Back Left Forward Right Back)
 file(WRITE ${script} "frames 2
 action SwitchPlayer
 frames 2
@@ -32,31 +33,7 @@ settle
 frames 2
 action SwitchPlayer
 frames 2
-action Left
-action Move
-settle 5
-action Forward
-action Move
-settle 5
-action Right
-action Move
-settle 5
-action Back
-action Move
-settle 5
-action Left
-action Move
-settle 5
-action Forward
-action Move
-settle 5
-action Right
-action Move
-settle 5
-action Back
-action Move
-settle 5
-action SwitchPlayer
+${twice_round_the_ring}action SwitchPlayer
 frames 2
 action Right
 action Move

@@ -19,31 +19,15 @@ endfunction()
 # Along the path to the first bare corner past the drop corner, then up against the block floating
 # over it; back down and on along the path.
 set(script "${CMAKE_CURRENT_BINARY_DIR}/hub_secrets_forest.txt")
+slides(up_to_the_secret 1 Right Forward Right Forward Forward)
+slides(on_along_the_path 1 Right)
 file(WRITE ${script} "frames 2
-action Right
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-action Right
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-dump RaisedSecret1
+${up_to_the_secret}dump RaisedSecret1
 action Back
 action Back
 action Move
 settle 1
-action Right
-action Move
-settle 1
-dump Player
+${on_along_the_path}dump Player
 load MainMenu
 frames 2
 dump Secrets
@@ -71,45 +55,17 @@ foreach(i RANGE ${last})
 endforeach()
 
 set(script "${CMAKE_CURRENT_BINARY_DIR}/hub_secrets_demo.txt")
+slides(to_the_first_raised_secret 1 Back Forward Right Forward Right Forward Forward)
+slides(to_the_second_raised_secret 1 Right Forward Forward)
 list(JOIN expected_levels " " level_names)
 file(WRITE ${script} "frames 2
 dump
 dump ${level_names}
+${to_the_first_raised_secret}action Back
 action Back
 action Move
 settle 1
-action Forward
-action Move
-settle 1
-action Right
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-action Right
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-action Back
-action Back
-action Move
-settle 1
-action Right
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-action Forward
-action Move
-settle 1
-dump Secret RaisedSecret1 RaisedSecret2
+${to_the_second_raised_secret}dump Secret RaisedSecret1 RaisedSecret2
 load MainMenu
 frames 2
 dump Secrets

@@ -101,3 +101,13 @@ function(append_solution_script var solution)
   endforeach()
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
+
+# slides(<var> <settle seconds> <direction>...) sets <var> to the runner lines of one slide per
+# direction, each followed by a settle of at most that many seconds.
+function(slides var seconds)
+  set(text "")
+  foreach(direction ${ARGN})
+    string(APPEND text "action ${direction}\naction Move\nsettle ${seconds}\n")
+  endforeach()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()

@@ -16,7 +16,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/serialize/ContentLoader.h"
 #include "game/blocks/GoalBlock.h"
-#include "game/blocks/WaterfallBlock.h"
 #include "game/camera/CameraLevelAnimation.h"
 #include "game/camera/Perspective.h"
 #include "game/core/ActionManager.h"
@@ -91,8 +90,6 @@ bool LevelPlay::Restart(std::vector<std::string>* script) {
     goals_.clear();
     for (GoalBlock* goal : FindObjectsOfType<GoalBlock>(true))
         if (goal->_blockDestroyer) goals_.push_back(goal->_blockDestroyer);
-    water_.clear();
-    for (WaterfallBlock* segment : FindObjectsOfType<WaterfallBlock>(true)) water_.emplace_back(*segment);
     bodies_.clear();
     for (Moveable* body : FindObjectsOfType<Moveable>(true)) bodies_.emplace_back(*body);
     // The opening camera moves and the doors' first looks at their keys come before the first state.
@@ -250,16 +247,8 @@ bool LevelPlay::AnyBodySliding() const {
     return false;
 }
 
-float LevelPlay::Water() const {
-    float total = 0.0f;
-    for (const Ref<WaterfallBlock>& segment : water_)
-        if (segment) total += segment->CurrentHeight();
-    return total;
-}
-
 LevelPlay::Outcome LevelPlay::Settle() {
     int quiet = 0;
-    float water = Water();
     for (double elapsed = 0.0; elapsed < kSettleSeconds - 1e-9;) {
         // A slide is judged frame by frame (obstacles entering its path): it keeps the real step.
         const double frame = AnyBodySliding() ? kFrame : restFrame_;
@@ -267,11 +256,7 @@ LevelPlay::Outcome LevelPlay::Settle() {
         elapsed += frame;
         ++frames_;
         if (GoalReached()) return Outcome::Goal;
-        // Water records nothing and keeps no busy flag, but the keys it reaches open doors: wait
-        // until it stops rising or falling too.
-        const float nowWater = Water();
-        quiet = Activity::IsBusy() || nowWater != water ? 0 : quiet + 1;
-        water = nowWater;
+        quiet = Activity::IsBusy() ? 0 : quiet + 1;
         if (quiet >= kQuietFramesToSettle) return Outcome::Settled;
     }
     return Outcome::Unsettled;

@@ -13,7 +13,6 @@ class Engine;
 class BlockDestroyer;
 class PlayerMovementManager;
 class Moveable;
-class WaterfallBlock;
 
 // One level played in-process through the real game: steps go in as the same input actions a
 // player or the headless runner would give, and every step is followed by a settle.
@@ -56,7 +55,6 @@ private:
     // One runner line: "action NAME [x [y]]" or "step SECONDS".
     void PlayLine(const std::string& line);
     bool GoalReached() const;
-    float Water() const;
     bool AnyBodySliding() const;
     std::vector<std::string> KeysFor(const SolverStep& step) const;
     PlayerMovementManager* FocusedMovement() const;
@@ -69,7 +67,6 @@ private:
     std::unique_ptr<Engine> engine_;
     // The goals' destroyers, found once per load: looking them up every frame would cost more than the frame.
     std::vector<Ref<BlockDestroyer>> goals_;
-    std::vector<Ref<WaterfallBlock>> water_;
     std::vector<Ref<Moveable>> bodies_;
 };
 

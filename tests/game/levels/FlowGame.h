@@ -1,68 +1,15 @@
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "engine/core/Engine.h"
-#include "engine/core/FindObjects.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneSystem.h"
-#include "engine/core/TimeSource.h"
 #include "engine/serialize/Asset.h"
-#include "game/levels/GameState.h"
-#include "game/levels/LevelManager.h"
-#include "game/levels/SceneTransitionManager.h"
+#include "tests/game/GameRun.h"
 
 namespace jorvel::test {
 
 // A run of the game on the flow fixtures: small scenes that each spawn the persistent manager, and a
 // test catalogue of LevelA..LevelD (LevelD in the Forest) and an entry whose scene is not built.
-class FlowGame {
+class FlowGame : public GameRun {
 public:
-    static constexpr double kFrame = 1.0 / 60.0;
-    using TransitionEvent = SceneTransitionManager::TransitionEvent;
-
-    FlowGame() {
-        previous_ = Log::SetSink([this](Log::Level level, std::string_view text) {
-            (level == Log::Level::Error ? errors : infos).emplace_back(text);
-        });
-        Assets::AddContentFolder(JORVEL_FIXTURES_DIR "/flow");
-    }
-    ~FlowGame() { Log::SetSink(previous_); }
-
-    // Loads at once and runs the first frame.
-    bool Load(const std::string& scene) {
-        const bool loaded = engine.scenes().LoadNow(scene);
-        Step();
-        return loaded;
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.Step(kFrame);
-    }
-    void Advance(double seconds) { engine.Advance(seconds, 1.0 / kFrame); }
-    // Steps until no transition runs any more and the new scene has had its first frame.
-    void FinishTransition(double maxSeconds = 10.0) {
-        for (double t = 0.0; t < maxSeconds && Transitions().IsCurrentlyTransitioning(); t += kFrame) Step();
-        Step();
-    }
-
-    static std::string ActiveScene() { return SceneManager::GetActiveScene().name(); }
-    static LevelManager& Levels() { return *LevelManager::Instance(); }
-    static SceneTransitionManager& Transitions() { return *FindObjectOfType<SceneTransitionManager>(); }
-    static GameProgress& Progress() { return GameState::Instance().ActiveProfile().GameProgress; }
-
-    bool LoggedError(const std::string& part) const {
-        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
-    }
-
-    Engine engine;
-    std::vector<std::string> errors;
-    std::vector<std::string> infos;
-
-private:
-    Log::Sink previous_;
+    FlowGame() { Assets::AddContentFolder(JORVEL_FIXTURES_DIR "/flow"); }
 };
 
 }  // namespace jorvel::test

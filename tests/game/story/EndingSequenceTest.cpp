@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/GamepadRumble.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"

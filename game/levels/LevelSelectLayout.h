@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/levels/SceneTransitionManager.h"
 #include "game/levels/WorldType.h"
@@ -36,6 +37,8 @@ class LevelSelectLayout final : public Component {
     static Vector3 StepDirection(int step);
     // Whether this hub lists the level.
     bool Shows(const LevelData& level) const;
+    // What the label over the way to `hub` says: the world it leads to.
+    static std::string WayLabel(const std::string& hub, SceneTransitionManager::TransitionEvent towards);
 
     void Visit(FieldVisitor& visitor) override;
 
@@ -72,8 +75,8 @@ private:
     void PlaceLock(int step, int number, int required);
     void PlaceSecret();
     void PlaceRaisedSecrets(const std::vector<int>& bareSteps, bool listsLevels);
-    GameObject* PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, SceneTransitionManager::TransitionEvent towards,
-                         const std::string& name);
+    void PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, SceneTransitionManager::TransitionEvent towards,
+                  Quaternion rotation, const std::string& name);
     void PlaceWays(int landing, PlayerSpawnManager* spawns);
 };
 

@@ -59,14 +59,15 @@ const char* WorldTitle(WorldType world) {
     return "";
 }
 
-}  // namespace
-
-std::string LevelSelectLayout::WayLabel(const std::string& hub, TransitionEvent towards) {
+// What the label over the way to `hub` says.
+std::string WayLabel(const std::string& hub, TransitionEvent towards) {
     const std::string world = WorldTitle(WorldTypeManager::GetWorldTypeFromScene(hub));
     if (world.empty()) return world;
     // The worlds are played downwards, so the way up leads back to one already played.
     return (towards == TransitionEvent::LevelSelectAbove ? "BACK TO " : "TO ") + world;
 }
+
+}  // namespace
 
 Vector3 LevelSelectLayout::StepDirection(int step) { return step % 2 == 1 ? Vector3::right() : Vector3::forward(); }
 

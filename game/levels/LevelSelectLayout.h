@@ -25,8 +25,9 @@ struct LevelData;
 // above bare corners (reached by a step forward, with no level or lock), found by moving up. A last lock closes the path
 // after the hub's levels. Worlds are stacked, each one's hub below the one before: behind the last lock
 // lie a landing and, a step on, the way down to the next world's hub; above the start hangs the way up
-// to the previous one (move up into it, as into a level). A player coming down drops onto the first
-// corner ahead of the start; one coming back up rises into the landing.
+// to the previous one (move up into it, as into a level); a label over each names the world it leads to.
+// A player coming down drops onto the first corner ahead of the start; one coming back up rises into
+// the landing.
 class PlayerSpawnManager;
 class LevelSelectLayout final : public Component {
     JORVEL_COMPONENT(LevelSelectLayout)
@@ -37,8 +38,6 @@ class LevelSelectLayout final : public Component {
     static Vector3 StepDirection(int step);
     // Whether this hub lists the level.
     bool Shows(const LevelData& level) const;
-    // What the label over the way to `hub` says: the world it leads to.
-    static std::string WayLabel(const std::string& hub, SceneTransitionManager::TransitionEvent towards);
 
     void Visit(FieldVisitor& visitor) override;
 

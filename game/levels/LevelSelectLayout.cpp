@@ -35,8 +35,9 @@ constexpr float kLevelBlockHeight = 2.0f;
 constexpr float kArrivalDistance = 8.0f;
 // The first corner a step forward reaches: no level hangs over it, so a player can drop onto it.
 constexpr int kDropCorner = 2;
-// A way's label hangs this far above the way, level with the levels' names when it is the way up.
-constexpr float kWayLabelHeight = 2.6f;
+// A way's label hangs this far above the way or its stop, whichever is higher, as a level's name does
+// above its block.
+constexpr float kWayLabelHeight = 1.6f;
 
 using TransitionEvent = SceneTransitionManager::TransitionEvent;
 
@@ -153,7 +154,7 @@ void LevelSelectLayout::PlaceWay(Vector3 cell, Vector3 stop, const std::string& 
     if (Transform* label = way->transform().Find("Label")) {
         if (auto* text = label->gameObject().GetComponentInChildren<Text>()) text->text = WayLabel(hub, towards);
         // Above the way whichever way its light points, turned like the levels' names.
-        label->SetPosition(cell + Vector3::up() * kWayLabelHeight);
+        label->SetPosition(Vector3(cell.x, std::max(cell.y, stop.y) + kWayLabelHeight, cell.z));
         label->SetRotation(Quaternion::Euler(0.0f, _labelYaw, 0.0f));
     }
 }

@@ -61,7 +61,8 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(std::string_view assetPath) {
     if (seconds > AudioClip::StreamAboveSeconds)
         return std::make_shared<AudioClip>(
             AudioClip::Streamed(name, file, stream->frequency(), stream->channels(), stream->frames()));
-    return std::make_shared<AudioClip>(name, stream->frequency(), stream->channels(), stream->ReadAll());
+    return std::make_shared<AudioClip>(
+        AudioClip::OnFile(name, file, stream->frequency(), stream->channels(), stream->frames()));
 }
 
 }  // namespace jorvel

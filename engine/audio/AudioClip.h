@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     bool empty() const { return frames_ == 0; }
     bool streamed() const { return !file_.empty(); }
     // The decoded sound; empty for a streamed clip.
-    const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    const std::vector<std::int16_t>& pcm() const;
     // Where a streamed clip is read from.
     const std::filesystem::path& file() const { return file_; }
 
@@ -39,7 +40,8 @@ private:
     int frequency_ = 0;
     int channels_ = 0;
     std::int64_t frames_ = 0;
-    std::vector<std::int16_t> pcm_;
+    // Shared by copies: a clip decoded once serves every engine of the process.
+    std::shared_ptr<const std::vector<std::int16_t>> pcm_;
     std::filesystem::path file_;
 };
 

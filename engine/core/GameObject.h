@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -109,10 +110,22 @@ private:
 
 namespace jorvel {
 
+namespace detail {
+
+// The lookups run every frame over every object: a final type is only ever itself, and comparing
+// the exact type is several times cheaper than a cast that walks the class tree.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else return dynamic_cast<T*>(component);
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyRequested_) return t;
     return nullptr;
 }
 
@@ -120,7 +133,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyRequested_) out.push_back(t);
     return out;
 }
 
@@ -129,7 +142,7 @@ void GameObject::CollectInChildren(const GameObject& object, bool includeInactiv
                                    bool firstOnly) {
     if (!includeInactive && !object.activeInHierarchy_) return;
     for (const auto& c : object.components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) {
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyRequested_) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -112,12 +113,20 @@ namespace jorvel {
 
 namespace detail {
 
-// The lookups run every frame over every object: a final type is only ever itself, and comparing
-// the exact type is several times cheaper than a cast that walks the class tree.
+// The lookups run every frame over every object, and a cast that walks the class tree to fail is
+// their dearest part: a final type is only ever itself, and for any other type whether a
+// component's own type is one is found by one cast per type and remembered.
 template <class T>
 T* ComponentAs(Component* component) {
-    if constexpr (std::is_final_v<T>) return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-    else return dynamic_cast<T*>(component);
+    const std::type_info& type = typeid(*component);
+    if constexpr (std::is_final_v<T>) {
+        return type == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        static std::unordered_map<const std::type_info*, bool> isOne;
+        auto [known, inserted] = isOne.try_emplace(&type, false);
+        if (inserted) known->second = dynamic_cast<T*>(component) != nullptr;
+        return known->second ? dynamic_cast<T*>(component) : nullptr;
+    }
 }
 
 }  // namespace detail

@@ -11,6 +11,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldVisitor.h"
 #include "engine/serialize/Prefab.h"
+#include "engine/ui/Text.h"
 #include "game/blocks/LevelBlock.h"
 #include "game/blocks/LevelLockBlock.h"
 #include "game/blocks/SecretBlock.h"
@@ -21,6 +22,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/PlayerSpawnManager.h"
 #include "game/levels/SceneChangeOnCollide.h"
+#include "game/levels/WorldTypeManager.h"
 
 namespace jorvel {
 
@@ -33,6 +35,9 @@ constexpr float kLevelBlockHeight = 2.0f;
 constexpr float kArrivalDistance = 8.0f;
 // The first corner a step forward reaches: no level hangs over it, so a player can drop onto it.
 constexpr int kDropCorner = 2;
+// A way's label hangs this far above the way or its stop, whichever is higher, as a level's name does
+// above its block.
+constexpr float kWayLabelHeight = 1.6f;
 
 using TransitionEvent = SceneTransitionManager::TransitionEvent;
 
@@ -40,6 +45,27 @@ GameObject& SpawnLocation(const std::string& name, Vector3 position) {
     GameObject& location = GameObject::Create(name);
     location.transform().SetPosition(position);
     return location;
+}
+
+// The world as the ways' labels name it.
+const char* WorldTitle(WorldType world) {
+    switch (world) {
+    case WorldType::Mountain: return "THE MOUNTAIN";
+    case WorldType::Forest: return "THE FOREST";
+    case WorldType::Desert: return "THE DESERT";
+    case WorldType::Ascend: return "THE ASCENT";
+    case WorldType::Descend: return "THE DESCENT";
+    case WorldType::Other: break;
+    }
+    return "";
+}
+
+// What the label over the way to `hub` says.
+std::string WayLabel(const std::string& hub, TransitionEvent towards) {
+    const std::string world = WorldTitle(WorldTypeManager::GetWorldTypeFromScene(hub));
+    if (world.empty()) return world;
+    // The worlds are played downwards, so the way up leads back to one already played.
+    return (towards == TransitionEvent::LevelSelectAbove ? "BACK TO " : "TO ") + world;
 }
 
 }  // namespace
@@ -115,23 +141,29 @@ void LevelSelectLayout::PlaceRaisedSecrets(const std::vector<int>& bareSteps, bo
             if (auto* block = secret->GetComponent<SecretBlock>()) block->_secretBlockIdentifier = _raisedSecretIds[i];
 }
 
-GameObject* LevelSelectLayout::PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, TransitionEvent towards,
-                                 const std::string& name) {
+void LevelSelectLayout::PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, TransitionEvent towards,
+                                  Quaternion rotation, const std::string& name) {
     Place(_stopBlockPrefab, stop, "Stop");
     GameObject* way = Place(_wayPrefab, cell, name);
-    if (!way) return nullptr;
+    if (!way) return;
+    way->transform().SetRotation(rotation);
     if (auto* change = way->GetComponent<SceneChangeOnCollide>()) {
         change->_sceneName = hub;
         change->_transitionEvent = towards;
     }
-    return way;
+    if (Transform* label = way->transform().Find("Label")) {
+        if (auto* text = label->gameObject().GetComponentInChildren<Text>()) text->text = WayLabel(hub, towards);
+        // Above the way whichever way its light points, turned like the levels' names.
+        label->SetPosition(Vector3(cell.x, std::max(cell.y, stop.y) + kWayLabelHeight, cell.z));
+        label->SetRotation(Quaternion::Euler(0.0f, _labelYaw, 0.0f));
+    }
 }
 
 void LevelSelectLayout::PlaceWays(int landing, PlayerSpawnManager* spawns) {
     const Vector3 start = Corner(0);
     if (!_hubAbove.empty()) {
         PlaceWay(start + Vector3::up(), start + Vector3::up() * kLevelBlockHeight, _hubAbove,
-                 TransitionEvent::LevelSelectAbove, "WayUp");
+                 TransitionEvent::LevelSelectAbove, Quaternion::identity(), "WayUp");
         if (spawns)
             spawns->_fromAboveSpawnLocation =
                 Ref(&SpawnLocation("FromAboveSpawn", Corner(kDropCorner) + Vector3::up() * kArrivalDistance));
@@ -140,9 +172,8 @@ void LevelSelectLayout::PlaceWays(int landing, PlayerSpawnManager* spawns) {
         const Vector3 landed = Corner(landing);
         const Vector3 way = Corner(landing + 1);
         // No floor: the way's light points down, where it leads.
-        if (GameObject* down =
-                PlaceWay(way, way + StepDirection(landing + 1), _hubBelow, TransitionEvent::LevelSelectBelow, "WayDown"))
-            down->transform().SetRotation(Quaternion::Euler(180.0f, 0.0f, 0.0f));
+        PlaceWay(way, way + StepDirection(landing + 1), _hubBelow, TransitionEvent::LevelSelectBelow,
+                 Quaternion::Euler(180.0f, 0.0f, 0.0f), "WayDown");
         // Rising from below, the player stops under this.
         Place(_stopBlockPrefab, landed + Vector3::up(), "Ceiling");
         if (spawns)

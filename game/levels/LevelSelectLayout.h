@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/levels/SceneTransitionManager.h"
 #include "game/levels/WorldType.h"
@@ -24,8 +25,9 @@ struct LevelData;
 // above bare corners (reached by a step forward, with no level or lock), found by moving up. A last lock closes the path
 // after the hub's levels. Worlds are stacked, each one's hub below the one before: behind the last lock
 // lie a landing and, a step on, the way down to the next world's hub; above the start hangs the way up
-// to the previous one (move up into it, as into a level). A player coming down drops onto the first
-// corner ahead of the start; one coming back up rises into the landing.
+// to the previous one (move up into it, as into a level); a label over each names the world it leads to.
+// A player coming down drops onto the first corner ahead of the start; one coming back up rises into
+// the landing.
 class PlayerSpawnManager;
 class LevelSelectLayout final : public Component {
     JORVEL_COMPONENT(LevelSelectLayout)
@@ -72,8 +74,8 @@ private:
     void PlaceLock(int step, int number, int required);
     void PlaceSecret();
     void PlaceRaisedSecrets(const std::vector<int>& bareSteps, bool listsLevels);
-    GameObject* PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, SceneTransitionManager::TransitionEvent towards,
-                         const std::string& name);
+    void PlaceWay(Vector3 cell, Vector3 stop, const std::string& hub, SceneTransitionManager::TransitionEvent towards,
+                  Quaternion rotation, const std::string& name);
     void PlaceWays(int landing, PlayerSpawnManager* spawns);
 };
 

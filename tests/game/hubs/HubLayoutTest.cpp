@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/ui/Text.h"
 #include "game/blocks/LevelBlock.h"
 #include "game/blocks/LevelLockBlock.h"
 #include "game/blocks/SecretBlock.h"
@@ -118,28 +119,32 @@ TEST(HubLayout, TheMountainPathCanBeWalkedBothWaysAndEveryLevelEnteredFromIt) {
 }
 
 // The worlds are stacked, each hub below the one before: every hub's way up leads to the hub above
-// and its way down to the hub below, and the spawn manager knows where a player from either lands.
+// and its way down to the hub below, each under a label naming that world, and the spawn manager knows
+// where a player from either lands.
 TEST(HubLayout, EveryHubLeadsUpAndDownToItsNeighbouringWorlds) {
     using Event = HubGame::TransitionEvent;
     struct Hub {
         const char* scene;
         const char* above;
         const char* below;
+        const char* upLabel;
+        const char* downLabel;
     };
-    const Hub hubs[] = {{"LevelSelectMountain", "", "LevelSelectForest"},
-                        {"LevelSelectForest", "LevelSelectMountain", "LevelSelectDesert"},
-                        {"LevelSelectDesert", "LevelSelectForest", "LevelSelectAscend"},
-                        {"LevelSelectAscend", "LevelSelectDesert", "LevelSelectDescend"},
-                        {"LevelSelectDescend", "LevelSelectAscend", ""},
-                        {"LevelSelectDemo", "", ""}};
+    const Hub hubs[] = {
+        {"LevelSelectMountain", "", "LevelSelectForest", "", "TO THE FOREST"},
+        {"LevelSelectForest", "LevelSelectMountain", "LevelSelectDesert", "BACK TO THE MOUNTAIN", "TO THE DESERT"},
+        {"LevelSelectDesert", "LevelSelectForest", "LevelSelectAscend", "BACK TO THE FOREST", "TO THE ASCENT"},
+        {"LevelSelectAscend", "LevelSelectDesert", "LevelSelectDescend", "BACK TO THE DESERT", "TO THE DESCENT"},
+        {"LevelSelectDescend", "LevelSelectAscend", "", "BACK TO THE ASCENT", ""},
+        {"LevelSelectDemo", "", "", "", ""}};
     for (const Hub& hub : hubs) {
         HubGame game(false);
         ASSERT_TRUE(game.Load(hub.scene)) << hub.scene;
         EXPECT_EQ(game.errors, std::vector<std::string>{}) << hub.scene;
         const auto& spawns = *FindObjectOfType<PlayerSpawnManager>();
-        for (const auto& [name, target, event, location] :
-             {std::tuple{"WayUp", hub.above, Event::LevelSelectAbove, spawns._fromAboveSpawnLocation},
-              std::tuple{"WayDown", hub.below, Event::LevelSelectBelow, spawns._fromBelowSpawnLocation}}) {
+        for (const auto& [name, target, event, location, label] :
+             {std::tuple{"WayUp", hub.above, Event::LevelSelectAbove, spawns._fromAboveSpawnLocation, hub.upLabel},
+              std::tuple{"WayDown", hub.below, Event::LevelSelectBelow, spawns._fromBelowSpawnLocation, hub.downLabel}}) {
             GameObject* way = HubGame::Find(name);
             EXPECT_EQ(way != nullptr, *target != '\0') << hub.scene << " " << name;
             EXPECT_EQ(static_cast<bool>(location), *target != '\0') << hub.scene << " arrival for " << name;
@@ -147,6 +152,11 @@ TEST(HubLayout, EveryHubLeadsUpAndDownToItsNeighbouringWorlds) {
             const auto& change = *way->GetComponent<SceneChangeOnCollide>();
             EXPECT_EQ(change._sceneName, target) << hub.scene;
             EXPECT_EQ(change._transitionEvent, event) << hub.scene;
+            // Its label names the world it leads to and hangs above it, clear of the path.
+            const Transform* sign = way->transform().Find("Label");
+            ASSERT_NE(sign, nullptr) << hub.scene << " " << name;
+            EXPECT_EQ(sign->gameObject().GetComponentInChildren<Text>()->text, label) << hub.scene << " " << name;
+            EXPECT_GT(sign->position().y, way->transform().position().y + 1.0f) << hub.scene << " " << name;
         }
     }
 }

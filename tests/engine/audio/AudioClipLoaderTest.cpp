@@ -60,6 +60,31 @@ protected:
     std::optional<Engine> engine;
 };
 
+// Engines of one process share decoded samples, but never across content folders or past a rewrite.
+TEST_F(AudioClipLoaderTest, EachNewEngineGetsTheFileItsOwnContentFolderHoldsNow) {
+    fs::create_directories(root / "other" / "audio");
+    Write("audio/hit.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(4000, 0.25f));
+    Write("other/audio/hit.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(2000, 0.5f));
+    StartEngine(root);
+    const auto first = Load("audio/hit");
+    StartEngine(root / "other");
+    const auto other = Load("audio/hit");
+    StartEngine(root);
+    const auto again = Load("audio/hit");
+    Write("audio/hit.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(1000, -0.5f));
+    StartEngine(root);
+    const auto rewritten = Load("audio/hit");
+
+    EXPECT_EQ(first->samples(), 4000);
+    EXPECT_EQ(other->samples(), 2000);
+    EXPECT_NEAR(other->Decode()[0], 0.5 * 32767, 2);
+    EXPECT_NE(again, first) << "each engine has clips of its own";
+    EXPECT_EQ(again->Decode(), first->Decode()) << "the same file's samples";
+    EXPECT_EQ(rewritten->samples(), 1000);
+    EXPECT_NEAR(rewritten->Decode()[0], -0.5 * 32767, 2);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(AudioClipLoaderTest, DecodesEachFormatByAssetPath) {
     Write("audio/mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(4000, 0.25f));
     Write("audio/stereo.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, std::vector<float>(2 * 44100, 0.1f));

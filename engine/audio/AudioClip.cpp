@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/audio/SoundFileStream.h"
+#include "engine/core/Log.h"
+
 namespace jorvel {
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> pcm)
@@ -11,7 +14,7 @@ AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<
       frames_(channels > 0 ? static_cast<std::int64_t>(pcm.size()) / channels : 0),
       pcm_(std::move(pcm)) {}
 
-AudioClip AudioClip::Streamed(std::string name, std::filesystem::path file, int frequency, int channels, std::int64_t frames) {
+AudioClip AudioClip::OnFile(std::string name, std::filesystem::path file, int frequency, int channels, std::int64_t frames) {
     AudioClip clip;
     clip.name_ = std::move(name);
     clip.frequency_ = frequency;
@@ -19,6 +22,24 @@ AudioClip AudioClip::Streamed(std::string name, std::filesystem::path file, int 
     clip.frames_ = frames;
     clip.file_ = std::move(file);
     return clip;
+}
+
+AudioClip AudioClip::Streamed(std::string name, std::filesystem::path file, int frequency, int channels, std::int64_t frames) {
+    AudioClip clip = OnFile(std::move(name), std::move(file), frequency, channels, frames);
+    clip.streamed_ = true;
+    return clip;
+}
+
+std::vector<std::int16_t> AudioClip::Decode() const {
+    if (streamed_) return {};
+    if (file_.empty()) return pcm_;
+    std::string error;
+    auto stream = SoundFileStream::Open(file_, error);
+    if (!stream) {
+        Log::Error("Could not decode audio clip '" + file_.string() + "': " + error);
+        return {};
+    }
+    return stream->ReadAll();
 }
 
 }  // namespace jorvel

@@ -6,6 +6,7 @@
 
 #include "engine/audio/SoundFileStream.h"
 #include "engine/core/Log.h"
+#include "engine/serialize/DecodedFiles.h"
 
 namespace jorvel {
 
@@ -51,6 +52,9 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(std::string_view assetPath) {
         Log::Error("Audio clip not found: '" + std::string(assetPath) + "' (no .wav, .ogg or .flac at " + base + ")");
         return EmptyClip(name);
     }
+    // Opening a file is the dear part of a load, and a clip is never changed: one read before is copied.
+    static DecodedFiles<AudioClip> decoded;
+    if (std::shared_ptr<const AudioClip> kept = decoded.Find(file.string())) return std::make_shared<AudioClip>(*kept);
     std::string error;
     auto stream = SoundFileStream::Open(file, error);
     if (!stream) {
@@ -58,10 +62,12 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(std::string_view assetPath) {
         return EmptyClip(name);
     }
     const double seconds = static_cast<double>(stream->frames()) / stream->frequency();
-    if (seconds > AudioClip::StreamAboveSeconds)
-        return std::make_shared<AudioClip>(
-            AudioClip::Streamed(name, file, stream->frequency(), stream->channels(), stream->frames()));
-    return std::make_shared<AudioClip>(name, stream->frequency(), stream->channels(), stream->ReadAll());
+    auto clip = std::make_shared<AudioClip>(
+        seconds > AudioClip::StreamAboveSeconds
+            ? AudioClip::Streamed(name, file, stream->frequency(), stream->channels(), stream->frames())
+            : AudioClip::OnFile(name, file, stream->frequency(), stream->channels(), stream->frames()));
+    decoded.Keep(file.string(), clip);
+    return std::make_shared<AudioClip>(*clip);
 }
 
 }  // namespace jorvel

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/EfxConversion.h"
 #include "engine/core/Log.h"
@@ -286,12 +287,17 @@ unsigned OpenALBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) 
     // The address may belong to a clip that is gone.
     if (entry.id != 0 && entry.clip.lock() == clip) return entry.id;
     if (entry.id != 0) alDeleteBuffers(1, &entry.id);
+    const std::vector<std::int16_t> pcm = clip->Decode();
+    if (pcm.empty()) {
+        buffers_.erase(clip.get());
+        return 0;
+    }
     entry = Buffer{clip, 0};
     alGetError();
     alGenBuffers(1, &entry.id);
     const ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    const auto bytes = static_cast<ALsizei>(clip->pcm().size() * sizeof(std::int16_t));
-    alBufferData(entry.id, format, clip->pcm().data(), bytes, clip->frequency());
+    const auto bytes = static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t));
+    alBufferData(entry.id, format, pcm.data(), bytes, clip->frequency());
     if (alGetError() != AL_NO_ERROR) {
         Log::Error("Could not hand audio clip '" + clip->name() + "' to the audio device");
         alDeleteBuffers(1, &entry.id);

@@ -14,6 +14,8 @@ Component::~Component() {
     engine.scheduler().CancelInvokes(*this);
 }
 
+std::uint8_t Component::FramePhases() const { return FramePhase::All; }
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -16,15 +18,34 @@ class GameObject;
 class Routine;
 class Transform;
 
-// Declares a component's type name; put it first in the class body.
+// Declares a component's type name, and which frame phases the type has work in; put it first in
+// the class body.
 #define JORVEL_COMPONENT(TYPE)                                      \
 public:                                                             \
     [[maybe_unused]] static constexpr std::string_view StaticTypeName = #TYPE; \
     std::string_view TypeName() const override { return #TYPE; }    \
+    std::uint8_t FramePhases() const override {                     \
+        return ::jorvel::FramePhasesOf(&TYPE::Update, &TYPE::FixedUpdate, &TYPE::LateUpdate); \
+    }                                                               \
                                                                     \
 public:
 
 using RoutineId = unsigned long long;
+
+namespace FramePhase {
+constexpr std::uint8_t Update = 1, FixedUpdate = 2, LateUpdate = 4, All = 7;
+}
+
+class Component;
+
+// A method still Component's own was not overridden on the way down to the type.
+template <class U, class F, class L>
+constexpr std::uint8_t FramePhasesOf(U, F, L) {
+    using Inherited = void (Component::*)();
+    return (std::is_same_v<U, Inherited> ? 0 : FramePhase::Update) |
+           (std::is_same_v<F, Inherited> ? 0 : FramePhase::FixedUpdate) |
+           (std::is_same_v<L, Inherited> ? 0 : FramePhase::LateUpdate);
+}
 
 // Behaviour attached to a GameObject. The engine calls the lifecycle methods; see Engine for the order.
 class Component : public Object {
@@ -32,6 +53,9 @@ public:
     ~Component() override;
 
     virtual std::string_view TypeName() const = 0;
+    // FramePhase bits of the methods the type overrides: the engine's frame loops pass over the
+    // components that would only run an empty one. Every phase for a type that does not say.
+    virtual std::uint8_t FramePhases() const;
     // Every field of the component, for loading, dumping and inspection.
     virtual void Visit(FieldVisitor& visitor) {}
 

@@ -95,17 +95,17 @@ void Engine::Step(double dt) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunStarts();
-        ForEachLiveComponent([](Component& c) { ComponentCalls::FixedUpdate(c); });
+        ForEachLiveComponent(FramePhase::FixedUpdate, [](Component& c) { ComponentCalls::FixedUpdate(c); });
         for (auto& s : systems_) s.system->FixedStep(static_cast<float>(time_.fixedDeltaTime));
         time_.inFixedStep = false;
     }
 
     RunStarts();
-    ForEachLiveComponent([](Component& c) { ComponentCalls::Update(c); });
+    ForEachLiveComponent(FramePhase::Update, [](Component& c) { ComponentCalls::Update(c); });
     scheduler_->RunFramePhase();
     for (auto& s : systems_) s.system->LateTick();
     RunStarts();
-    ForEachLiveComponent([](Component& c) { ComponentCalls::LateUpdate(c); });
+    ForEachLiveComponent(FramePhase::LateUpdate, [](Component& c) { ComponentCalls::LateUpdate(c); });
     for (auto& s : systems_) s.system->Render();
     scheduler_->RunEndOfFrame();
     ProcessDestroys();
@@ -114,9 +114,10 @@ void Engine::Step(double dt) {
 }
 
 template <class F>
-void Engine::ForEachLiveComponent(F&& f) {
+void Engine::ForEachLiveComponent(std::uint8_t phase, F&& f) {
     // Components added during the loop wait for the next pass; removed ones leave a null slot.
     for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+        if (!(componentPhases_[i] & phase)) continue;
         Component* c = components_[i];
         if (c && c->isActiveAndEnabled() && ComponentCalls::Started(*c)) f(*c);
     }
@@ -135,6 +136,7 @@ void Engine::RunStarts() {
 void Engine::RegisterComponent(Component& component) {
     component.engineSlot_ = static_cast<int>(components_.size());
     components_.push_back(&component);
+    componentPhases_.push_back(component.FramePhases());
     std::vector<Component*>& sameType = componentsByType_[std::type_index(typeid(component))];
     component.typeList_ = &sameType;
     component.typeSlot_ = static_cast<int>(sameType.size());
@@ -167,10 +169,12 @@ void Engine::CompactComponents() {
     std::size_t kept = 0;
     for (Component* c : components_) {
         if (!c) continue;
+        componentPhases_[kept] = componentPhases_[c->engineSlot_];
         c->engineSlot_ = static_cast<int>(kept);
         components_[kept++] = c;
     }
     components_.resize(kept);
+    componentPhases_.resize(kept);
     componentsHaveGaps_ = false;
 }
 

@@ -90,7 +90,7 @@ private:
 
     void RunStarts();
     template <class F>
-    void ForEachLiveComponent(F&& f);
+    void ForEachLiveComponent(std::uint8_t phase, F&& f);
     void CompactComponents();
 
     TimeState time_;
@@ -100,6 +100,8 @@ private:
     std::unique_ptr<SceneSystem> scenes_;
     std::vector<SystemEntry> systems_;
     std::vector<Component*> components_;
+    // Each component's FramePhases, side by side with it: the loops skip without touching the component.
+    std::vector<std::uint8_t> componentPhases_;
     bool componentsHaveGaps_ = false;
     std::unordered_map<std::type_index, std::vector<Component*>> componentsByType_;
     std::vector<Ref<Component>> pendingStarts_;

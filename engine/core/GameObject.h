@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -109,10 +111,30 @@ private:
 
 namespace jorvel {
 
+namespace detail {
+
+// The lookups run every frame over every object, and a cast that walks the class tree to fail is
+// their dearest part: a final type is only ever itself, and for any other type whether a
+// component's own type is one is found by one cast per type and remembered.
+template <class T>
+T* ComponentAs(Component* component) {
+    const std::type_info& type = typeid(*component);
+    if constexpr (std::is_final_v<T>) {
+        return type == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        static std::unordered_map<const std::type_info*, bool> isOne;
+        auto [known, inserted] = isOne.try_emplace(&type, false);
+        if (inserted) known->second = dynamic_cast<T*>(component) != nullptr;
+        return known->second ? dynamic_cast<T*>(component) : nullptr;
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyRequested_) return t;
     return nullptr;
 }
 
@@ -120,7 +142,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyRequested_) out.push_back(t);
     return out;
 }
 
@@ -129,7 +151,7 @@ void GameObject::CollectInChildren(const GameObject& object, bool includeInactiv
                                    bool firstOnly) {
     if (!includeInactive && !object.activeInHierarchy_) return;
     for (const auto& c : object.components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) {
+        if (auto* t = detail::ComponentAs<T>(c.get()); t && !c->destroyRequested_) {
             out.push_back(t);
             if (firstOnly) return;
         }

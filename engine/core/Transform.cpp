@@ -62,6 +62,7 @@ void Transform::MarkDirty() {
     ++globalVersion;
     ++version_;
     dirty_ = true;
+    rotationDirty_ = true;
     if (watchers_ > 0 && movedSlot_ < 0) {
         movedSlot_ = static_cast<int>(moved_.size());
         moved_.push_back(this);
@@ -107,7 +108,11 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    if (rotationDirty_) {
+        rotation_ = parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+        rotationDirty_ = false;
+    }
+    return rotation_;
 }
 
 Vector3 Transform::lossyScale() const {

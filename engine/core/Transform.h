@@ -91,6 +91,10 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_;
     mutable bool dirty_ = true;
+    // The world rotation is asked for far more often than it changes (every camera-relative move
+    // check climbs the camera rig): kept like the matrix, until the next change above or here.
+    mutable Quaternion rotation_;
+    mutable bool rotationDirty_ = true;
     unsigned long long version_ = 0;
     int watchers_ = 0;
     Component* soleWatcher_ = nullptr;

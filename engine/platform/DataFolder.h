@@ -15,6 +15,8 @@ class DataFolder {
 public:
     // Without a trailing separator; created if missing. Empty when there is none.
     static const std::string& path();
+    // An empty folder is no data folder: nothing is read or saved, as for a run whose progress must
+    // not outlive it.
     static void Set(std::string folder);
 };
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/serialize/ContentReport.h"
+#include "engine/serialize/DecodedFiles.h"
 
 namespace jorvel {
 
@@ -21,12 +22,17 @@ std::string WithoutExceptionId(const char* what) {
 }  // namespace
 
 std::shared_ptr<const Json> JsonFile::Read(const std::string& path, const std::string& label) {
+    // A malformed file is not kept: every engine that reads it reports it.
+    static DecodedFiles<Json> parsed;
+    if (std::shared_ptr<const Json> kept = parsed.Find(path)) return kept;
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return std::make_shared<const Json>(Json::parse(text.str()));
+        auto document = std::make_shared<const Json>(Json::parse(text.str()));
+        parsed.Keep(path, document);
+        return document;
     } catch (const Json::exception& error) {
         ContentReport::Error(label, "", WithoutExceptionId(error.what()));
         return nullptr;

@@ -11,7 +11,7 @@ namespace jorvel {
 class JsonFile {
 public:
     // Null when the file is missing (silently) or malformed (reported with the position of the fault).
-    // The label names the file in reports.
+    // The label names the file in reports. A file read before, and unchanged since, is not parsed again.
     static std::shared_ptr<const Json> Read(const std::string& path, const std::string& label);
 };
 

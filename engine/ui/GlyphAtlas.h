@@ -11,9 +11,10 @@ namespace jorvel {
 class Font;
 
 // Coverage bitmaps of one font at one pixel size, packed on shelves into pages as glyphs are asked for.
-// A page starts a few shelves tall and doubles its height as shelves fill it: most sizes draw a few
-// dozen glyphs, and a full page is a megabyte in memory and another in the driver. Growing keeps
-// every glyph's pixel box, so the UI draws glyphs with texel coordinates.
+// A page starts a few glyphs wide and a couple of shelves tall, widens while its first shelf fills
+// and then doubles its height as shelves fill it: most sizes draw a few dozen glyphs, and a full
+// page is a megabyte in memory and another in the driver. Growing keeps every glyph's pixel box,
+// so the UI draws glyphs with texel coordinates.
 class GlyphAtlas {
 public:
     static constexpr int kPageWidth = 1024;
@@ -35,7 +36,8 @@ public:
 
 private:
     UiTextureSource& PageWithRoom(int width, int height);
-    void StartPage(int height);
+    void Widen(UiTextureSource& page, int needed);
+    void StartPage(int width, int height);
 
     Font& font_;
     int pixelSize_;

@@ -99,29 +99,37 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return RectIn(nullptr); }
+
+Rect RectTransform::RectWithin(const Rect& parent) const { return RectIn(&parent); }
+
+Rect RectTransform::RectIn(const Rect* parent) const {
     Vector2 size = sizeDelta_;
     auto* ownCanvas = GetComponent<Canvas>();
     if (ownCanvas && ownCanvas->isRootCanvas() && ownCanvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay)
         size = ownCanvas->screenSpaceSize();
-    else if (RectTransform* parent = parentRect())
-        size = Vector2::Scale(parent->rect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    else if (parent)
+        size = Vector2::Scale(parent->size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    else if (RectTransform* parentTransform = parentRect())
+        size = Vector2::Scale(parentTransform->rect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect parent = parentRect()->rect();
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return parent.position() + Vector2::Scale(parent.size(), anchor);
 }
 
 void RectTransform::SyncTransform() {
-    if (!parentRect()) return;
+    if (RectTransform* parent = parentRect()) SyncTransform(parent->rect());
+}
+
+void RectTransform::SyncTransform(const Rect& parent) {
     Vector3 local = transform().localPosition();
     Vector2 current(local.x, local.y);
     if (synced_ && !Same(current, syncedLocal_) && Same(anchoredPosition_, syncedAnchored_))
         anchoredPosition_ = current - syncedReference_;
-    Vector2 reference = AnchorReference();
+    Vector2 reference = AnchorReference(parent);
     Vector2 wanted = reference + anchoredPosition_;
     if (!synced_ || !Same(wanted, current)) transform().SetLocalPosition({wanted.x, wanted.y, local.z});
     synced_ = true;

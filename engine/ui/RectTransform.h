@@ -57,12 +57,18 @@ class RectTransform final : public Component {
 
     // Writes the transform's local x and y from the anchors; the engine calls it before drawing.
     void SyncTransform();
+    // The same two with the parent's rectangle already known, for the layout pass that goes down
+    // the tree once instead of climbing it again for every element.
+    void SyncTransform(const Rect& parent);
+    Rect RectWithin(const Rect& parent) const;
 
     void Visit(FieldVisitor& visitor) override;
 
 private:
     RectTransform* parentRect() const;
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect& parent) const;
+    // `parent`: the parent's rectangle when known, else looked up.
+    Rect RectIn(const Rect* parent) const;
     void SyncChain();
 
     Vector2 anchorMin_{0.5f, 0.5f};

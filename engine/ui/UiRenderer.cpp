@@ -253,14 +253,19 @@ unsigned int UiRenderer::Bind(const UiTextureSource* source) {
     GLenum format = source->channels == 1 ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, source->channels == 1 ? GL_R8 : GL_RGBA8, source->width, source->height, 0, format,
-                     GL_UNSIGNED_BYTE, source->pixels.data());
         // Pictures may be shown much smaller than drawn; glyphs are rasterised at the size they show.
         bool mipmapped = source->channels == 4;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    // A glyph page grows as glyphs are added: its texture takes the new size.
+    if (texture.width != source->width || texture.height != source->height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, source->channels == 1 ? GL_R8 : GL_RGBA8, source->width, source->height, 0, format,
+                     GL_UNSIGNED_BYTE, source->pixels.data());
+        texture.width = source->width;
+        texture.height = source->height;
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source->width, source->height, format, GL_UNSIGNED_BYTE,
                         source->pixels.data());

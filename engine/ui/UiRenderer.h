@@ -31,6 +31,7 @@ private:
     struct Texture {
         unsigned int name = 0;
         int version = -1;
+        int width = 0, height = 0;
         long long lastFrame = 0;
     };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +17,15 @@ const bool registered = (Engine::RegisterSystemFactory([](Engine& engine) {
                          }),
                          true);
 
-void SyncSubtree(Transform& transform) {
+// `parent`: the parent's rectangle, null when the parent has no rect transform (nothing to anchor to).
+void SyncSubtree(Transform& transform, const Rect* parent) {
     if (!transform.gameObject().activeInHierarchy()) return;
-    if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) rect->SyncTransform();
-    for (Transform* child : transform.children()) SyncSubtree(*child);
+    std::optional<Rect> own;
+    if (auto* rect = transform.gameObject().GetComponent<RectTransform>()) {
+        if (parent) rect->SyncTransform(*parent);
+        own = parent ? rect->RectWithin(*parent) : rect->rect();
+    }
+    for (Transform* child : transform.children()) SyncSubtree(*child, own ? &*own : nullptr);
 }
 
 }  // namespace
@@ -42,7 +48,12 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 }
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* canvas : RootCanvases()) SyncSubtree(canvas->transform());
+    for (Canvas* canvas : RootCanvases()) {
+        Transform* above = canvas->transform().parent();
+        RectTransform* parentRect = above ? above->gameObject().GetComponent<RectTransform>() : nullptr;
+        const std::optional<Rect> parent = parentRect ? std::optional<Rect>(parentRect->rect()) : std::nullopt;
+        SyncSubtree(canvas->transform(), parent ? &*parent : nullptr);
+    }
 }
 
 }  // namespace jorvel

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Storage.h"
 #include "game/levels/GameStateJsonStructure.h"
 #include "game/levels/LevelRecords.h"
@@ -47,7 +46,7 @@ std::vector<GameProfile*> GameState::GetAllProfiles() {
 }
 
 std::string GameState::GameStateFullPath() const {
-    return DataFolder::path() + std::string(_settings->DemoMode ? DemoFileName : FileName);
+    return Storage::PathOf(_settings->DemoMode ? DemoFileName : FileName);
 }
 
 void GameState::LoadLastGameState() {

@@ -20,8 +20,8 @@ class GameState {
 public:
     enum class Profiles { ProfileOne = 0, ProfileTwo = 1, ProfileThree = 2, ProfileFour = 3 };
 
-    static constexpr std::string_view FileName = "/Jorvel.json";
-    static constexpr std::string_view DemoFileName = "/Jorvel_Demo.json";
+    static constexpr std::string_view FileName = "Jorvel.json";
+    static constexpr std::string_view DemoFileName = "Jorvel_Demo.json";
 
     static GameState& Instance();
     // "ProfileOne" ... "ProfileFour", as the save file names them.

@@ -12,7 +12,7 @@ namespace jorvel {
 // is written through at once; an unreadable file counts as no records and is replaced by the next one.
 class LevelRecords {
 public:
-    static constexpr std::string_view FileName = "/JorvelRecords.json";
+    static constexpr std::string_view FileName = "JorvelRecords.json";
     // profile -> level -> fewest moves
     using Table = std::map<std::string, std::map<std::string, int>>;
 

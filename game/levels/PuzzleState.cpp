@@ -9,6 +9,7 @@
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/blocks/BreakableBlock.h"
 #include "game/blocks/ToggleKeyBlock.h"
 #include "game/camera/CameraData.h"
@@ -31,10 +32,17 @@ std::string Cell(Vector3 position) {
 // A block pushed off into the void flies on for ever: out here it counts as gone, wherever it is.
 constexpr float kVoidDistance = 200.0f;
 
+// A knocked body has no collision response to stop it: it is on its way into the void from the
+// moment it flies, and where along the way it is depends only on how long ago the knock was.
+bool InFlight(const GameObject& object) {
+    const Rigidbody* body = object.GetComponent<Rigidbody>();
+    return body && body->enabled() && !body->isKinematic() && body->velocity() != Vector3::zero();
+}
+
 std::string BlockEntry(BlockBase& block) {
     GameObject& object = block.gameObject();
     const Vector3 position = object.transform().position();
-    if (position.magnitude() > kVoidDistance) return object.name() + "@void";
+    if (position.magnitude() > kVoidDistance || InFlight(object)) return object.name() + "@void";
     std::string entry = object.name() + "@" + Cell(position);
     entry += object.activeInHierarchy() ? "+" : "-";
     if (BoxCollider* collider = object.GetComponent<BoxCollider>()) entry += collider->enabled() ? "c" : "o";

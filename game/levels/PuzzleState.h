@@ -5,7 +5,7 @@
 namespace jorvel {
 
 // A settled level's puzzle state as one short key: where every block and player stands (or that it
-// flew off into the void), which are hidden, the health of breakable blocks, the toggle keys, the focused player and the view. The
+// was sent flying into the void), which are hidden, the health of breakable blocks, the toggle keys, the focused player and the view. The
 // solver names states with it and the hint looks the live level up by it, so both must agree.
 class PuzzleState {
 public:

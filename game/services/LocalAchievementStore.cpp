@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Storage.h"
 #include "engine/serialize/Json.h"
 #include "game/levels/UnreadableFile.h"
@@ -29,7 +28,7 @@ std::optional<std::vector<std::string>> ParseKeys(const std::string& text, const
 
 }  // namespace
 
-std::string LocalAchievementStore::Path() const { return DataFolder::path() + std::string(FileName); }
+std::string LocalAchievementStore::Path() const { return Storage::PathOf(FileName); }
 
 std::vector<std::string>& LocalAchievementStore::Keys() {
     if (_unlocked) return *_unlocked;

@@ -11,7 +11,7 @@ namespace jorvel {
 // ({"Unlocked": [keys in unlock order]}), replaced atomically on every new unlock.
 class LocalAchievementStore {
 public:
-    static constexpr std::string_view FileName = "/Achievements.json";
+    static constexpr std::string_view FileName = "Achievements.json";
 
     // True only the first time a key arrives; repeats are ignored. A key whose write failed (logged)
     // still counts as unlocked for the run, and the next unlock writes it again.

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = fuzz::Scratch() + "/data";
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    fuzz::WriteFile(std::string("data") + std::string(LocalAchievementStore::FileName), data, size);
+    fuzz::WriteFile(std::string("data/") + std::string(LocalAchievementStore::FileName), data, size);
     DataFolder::Set(folder);
 
     LocalAchievementStore store;

@@ -1,10 +1,7 @@
 #include "tools/solver/LevelPlay.h"
 
 #include <cmath>
-#include <filesystem>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "engine/core/Activity.h"
 #include "engine/core/Engine.h"
@@ -55,27 +52,16 @@ bool Same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-6f; }
 }  // namespace
 
 LevelPlay::LevelPlay(std::string scene, double restFrame, std::string sceneFile)
-    : scene_(std::move(scene)), restFrame_(restFrame), sceneFile_(std::move(sceneFile)) {
-    // The goal writes the save file: keep the player's own out of the search, and one solver's out of
-    // another's when several solve the same level at once (ctest runs them in parallel).
-    dataFolder_ = (std::filesystem::temp_directory_path() /
-                   ("jorvel-solver-" + scene_ + "-" + std::to_string(::getpid()))).string();
-}
+    : scene_(std::move(scene)), restFrame_(restFrame), sceneFile_(std::move(sceneFile)) {}
 
-LevelPlay::~LevelPlay() {
-    engine_.reset();
-    std::error_code error;
-    std::filesystem::remove_all(dataFolder_, error);
-}
+LevelPlay::~LevelPlay() = default;
 
 bool LevelPlay::Restart(std::vector<std::string>* script) {
     engine_.reset();
     engine_ = std::make_unique<Engine>();
-    // Every play starts from a fresh profile: a level finished before must not count as finished.
-    std::error_code error;
-    std::filesystem::remove_all(dataFolder_, error);
-    std::filesystem::create_directories(dataFolder_, error);
-    DataFolder::Set(dataFolder_);
+    // Every play starts from a fresh profile, held in memory only: a level finished before must not
+    // count as finished, and the goal's save must reach neither the player's files nor the disk.
+    DataFolder::Set("");
     if (!sceneFile_.empty()) ContentLoader::RegisterSceneFile(scene_, sceneFile_);
     if (RenderSystem* render = RenderSystem::Current()) render->buildsFrames = false;
     if (!engine_->scenes().LoadNow(scene_)) return false;

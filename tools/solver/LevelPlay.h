@@ -63,7 +63,6 @@ private:
     double restFrame_;
     std::string sceneFile_;
     long long frames_ = 0;
-    std::string dataFolder_;
     std::unique_ptr<Engine> engine_;
     // The goals' destroyers, found once per load: looking them up every frame would cost more than the frame.
     std::vector<Ref<BlockDestroyer>> goals_;

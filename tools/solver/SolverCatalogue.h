@@ -5,7 +5,8 @@
 
 namespace jorvel {
 
-// The shipped levels as the catalogue lists them (normal and demo lists), for the solver's table.
+// The shipped levels as the catalogue lists them (normal and demo lists), each scene once, for the
+// solver's table.
 struct SolverCatalogue {
     struct Entry {
         std::string scene;

@@ -2,24 +2,17 @@
 
 #include <epoxy/gl.h>
 
-#include <sstream>
 #include <stdexcept>
 
 namespace jorvel {
 
 namespace {
 
-std::string Prelude(const std::string& defines) {
-    std::ostringstream prelude;
-    prelude << "#version 330 core\n";
-    std::istringstream names(defines);
-    for (std::string name; names >> name;) prelude << "#define " << name << "\n";
-    return prelude.str();
-}
+constexpr const char* kVersion = "#version 330 core\n";
 
-GLuint Compile(const std::string& name, GLenum stage, const std::string& prelude, const std::string& source) {
+GLuint Compile(const std::string& name, GLenum stage, const std::string& source) {
     GLuint shader = glCreateShader(stage);
-    const char* parts[2] = {prelude.c_str(), source.c_str()};
+    const char* parts[2] = {kVersion, source.c_str()};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -34,13 +27,11 @@ GLuint Compile(const std::string& name, GLenum stage, const std::string& prelude
 
 }  // namespace
 
-GlProgram::GlProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource,
-                     const std::string& defines) {
-    std::string prelude = Prelude(defines);
-    GLuint vertex = Compile(name, GL_VERTEX_SHADER, prelude, vertexSource);
+GlProgram::GlProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource) {
+    GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = 0;
     try {
-        fragment = Compile(name, GL_FRAGMENT_SHADER, prelude, fragmentSource);
+        fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     } catch (...) {
         glDeleteShader(vertex);
         throw;

@@ -15,10 +15,8 @@ class GlProgram {
 public:
     static constexpr unsigned int frameBinding = 0;
 
-    // `defines` are names to #define before the sources. Throws std::runtime_error with the
-    // compiler's log when a stage does not compile or link.
-    GlProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource,
-              const std::string& defines = {});
+    // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
+    GlProgram(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

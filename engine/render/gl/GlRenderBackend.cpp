@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -59,28 +60,35 @@ void Put(float (&out)[4], Color c) {
 
 // The programs with the locations of the uniforms set per draw.
 struct GlRenderBackend::Programs {
-    struct MeshProgram {
-        explicit MeshProgram(const char* name, const char* defines = "")
-            : program(name, WithFrame(Sources::meshVertex), Sources::meshFragment, defines),
-              firstInstance(program.Location("uFirstInstance")),
-              verticesPerCopy(program.Location("uVerticesPerCopy")) {}
-        GlProgram program;
-        int firstInstance;
-        int verticesPerCopy;
-    };
-
-    MeshProgram lit{"lit", "LIT"};
-    MeshProgram unlit{"unlit"};
+    GlProgram mesh{"mesh", WithFrame(Sources::meshVertex), Sources::meshFragment};
+    int meshFirstInstance = mesh.Location("uFirstInstance");
+    int meshVerticesPerCopy = mesh.Location("uVerticesPerCopy");
+    int meshLit = mesh.Location("uLit");
     GlProgram stream{"stream", WithFrame(Sources::streamVertex), Sources::streamFragment};
     int streamStyle = stream.Location("uStyle");
     GlProgram sky{"sky", WithFrame(Sources::skyVertex), Sources::skyFragment};
     int skyBands = sky.Location("uBands");
-    GlProgram lens{"lens distortion", Sources::fullScreenVertex, Sources::lensFragment};
-    int lensIntensity = lens.Location("uIntensity");
-    int lensAxes = lens.Location("uAxes");
-    int lensCenter = lens.Location("uCenter");
-    int lensScale = lens.Location("uScale");
-    int lensAspect = lens.Location("uAspect");
+
+    // Compiled when a camera first looks through a lens: most scenes never do, and each program
+    // costs a software driver its compiled code for good.
+    struct LensProgram {
+        LensProgram() {
+            program.Use();
+            GlProgram::Set(program.Location("uSource"), lensTextureUnit);
+        }
+        GlProgram program{"lens distortion", Sources::fullScreenVertex, Sources::lensFragment};
+        int intensity = program.Location("uIntensity");
+        int axes = program.Location("uAxes");
+        int center = program.Location("uCenter");
+        int scale = program.Location("uScale");
+        int aspect = program.Location("uAspect");
+    };
+    std::optional<LensProgram> lens;
+
+    const LensProgram& Lens() {
+        if (!lens) lens.emplace();
+        return *lens;
+    }
 };
 
 GlRenderBackend::GlRenderBackend(Output output)
@@ -92,12 +100,8 @@ GlRenderBackend::GlRenderBackend(Output output)
     if (output_ == Output::Offscreen) offscreen_ = std::make_unique<GlRenderTarget>();
     glGenBuffers(1, &frameBlock_);
     glGenVertexArrays(1, &emptyVertexArray_);
-    for (const Programs::MeshProgram* mesh : {&programs_->lit, &programs_->unlit}) {
-        mesh->program.Use();
-        GlProgram::Set(mesh->program.Location("uInstances"), instanceTextureUnit);
-    }
-    programs_->lens.Use();
-    GlProgram::Set(programs_->lens.Location("uSource"), lensTextureUnit);
+    programs_->mesh.Use();
+    GlProgram::Set(programs_->mesh.Location("uInstances"), instanceTextureUnit);
     programs_->sky.Use();
     GlProgram::Set(programs_->skyBands, skyBands);
 }
@@ -242,15 +246,15 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
 }
 
 void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches, std::size_t firstBatchIndex) {
-    const Programs::MeshProgram* current = nullptr;
+    const Programs& programs = *programs_;
+    programs.mesh.Use();
+    std::optional<RenderFrame::Shading> shading;
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const RenderFrame::Batch& batch = batches[i];
         if (batch.instances.empty() || batch.mesh < 0 || batch.mesh >= static_cast<int>(meshes_.size())) continue;
-        const Programs::MeshProgram* program =
-            batch.shading == RenderFrame::Shading::Lit ? &programs_->lit : &programs_->unlit;
-        if (program != current) {
-            program->program.Use();
-            current = program;
+        if (batch.shading != shading) {
+            GlProgram::Set(programs.meshLit, batch.shading == RenderFrame::Shading::Lit ? 1 : 0);
+            shading = batch.shading;
         }
         GlMesh& mesh = *meshes_[static_cast<std::size_t>(batch.mesh)];
         if (mesh.cullBackFaces())
@@ -258,8 +262,8 @@ void GlRenderBackend::DrawBatches(const std::vector<RenderFrame::Batch>& batches
         else
             glDisable(GL_CULL_FACE);
         SetBlend(batch.blend);
-        GlProgram::Set(program->firstInstance, instances_->FirstInstance(firstBatchIndex + i));
-        GlProgram::Set(program->verticesPerCopy, mesh.vertexCount());
+        GlProgram::Set(programs.meshFirstInstance, instances_->FirstInstance(firstBatchIndex + i));
+        GlProgram::Set(programs.meshVerticesPerCopy, mesh.vertexCount());
         auto count = static_cast<int>(batch.instances.size());
         if (batch.visibleParts.size() == batch.instances.size()) {
             stats_.triangles += mesh.DrawParts(batch.visibleParts);
@@ -325,15 +329,15 @@ void GlRenderBackend::DrawLens(const RenderFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     SetBlend(RenderFrame::Blend::Opaque);
     const LensDistortion& lens = frame.lensDistortion;
-    const Programs& programs = *programs_;
-    programs.lens.Use();
+    const Programs::LensProgram& program = programs_->Lens();
+    program.program.Use();
     glActiveTexture(GL_TEXTURE0 + lensTextureUnit);
     glBindTexture(GL_TEXTURE_2D, lensSource_->texture());
-    GlProgram::Set(programs.lensIntensity, Mathf::Clamp(lens.intensity, -1.0f, 1.0f));
-    GlProgram::Set(programs.lensAxes, Vector2(Mathf::Clamp01(lens.xMultiplier), Mathf::Clamp01(lens.yMultiplier)));
-    GlProgram::Set(programs.lensCenter, lens.center);
-    GlProgram::Set(programs.lensScale, Mathf::Max(lens.scale, 0.01f));
-    GlProgram::Set(programs.lensAspect, static_cast<float>(width_) / static_cast<float>(height_));
+    GlProgram::Set(program.intensity, Mathf::Clamp(lens.intensity, -1.0f, 1.0f));
+    GlProgram::Set(program.axes, Vector2(Mathf::Clamp01(lens.xMultiplier), Mathf::Clamp01(lens.yMultiplier)));
+    GlProgram::Set(program.center, lens.center);
+    GlProgram::Set(program.scale, Mathf::Max(lens.scale, 0.01f));
+    GlProgram::Set(program.aspect, static_cast<float>(width_) / static_cast<float>(height_));
     glBindVertexArray(emptyVertexArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.effectDrawCalls;

@@ -59,6 +59,9 @@ layout(location = 1) in vec3 aNormal;
 uniform samplerBuffer uInstances;
 uniform int uFirstInstance;
 uniform int uVerticesPerCopy;
+// One program for lit and unlit surfaces: a software driver keeps every program's compiled
+// code, and lighting per vertex costs little either way.
+uniform bool uLit;
 
 noperspective out vec4 vColor;
 
@@ -71,35 +74,34 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
 
-#if defined(LIT)
-    mat3 linear = mat3(model);
-    // The inverse transpose of rotation times scale, without inverting: divide by scale squared.
-    vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-    vec3 normal = SafeNormalize(linear * (aNormal / max(scaleSquared, vec3(1e-12))), aNormal);
-    vec3 toEye = uCameraForward.w > 0.5 ? -uCameraForward.xyz
-                                        : SafeNormalize(uCameraPosition.xyz - world.xyz, -uCameraForward.xyz);
+    vec3 shaded = colour.rgb;
+    if (uLit) {
+        mat3 linear = mat3(model);
+        // The inverse transpose of rotation times scale, without inverting: divide by scale squared.
+        vec3 scaleSquared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+        vec3 normal = SafeNormalize(linear * (aNormal / max(scaleSquared, vec3(1e-12))), aNormal);
+        vec3 toEye = uCameraForward.w > 0.5 ? -uCameraForward.xyz
+                                            : SafeNormalize(uCameraPosition.xyz - world.xyz, -uCameraForward.xyz);
 
-    // Wrapped diffuse keeps the faces turned away from the light from going flat.
-    const float wrap = 0.45;
-    float diffuse = clamp((dot(normal, uToLight.xyz) + wrap) / (1.0 + wrap), 0.0, 1.0);
-    // Ambient a little stronger from above than from below.
-    vec3 ambient = uAmbient.rgb * (0.8 + 0.25 * normal.y);
-    // Bases are clamped to [0, 1]: pow of a negative number is undefined, and a face square-on
-    // to an orthographic camera gives a dot product a rounding error above 1.
-    vec3 halfway = SafeNormalize(uToLight.xyz + toEye, normal);
-    float specular = pow(clamp(dot(normal, halfway), 0.0, 1.0), 24.0) * 0.08;
-    float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    float rim = grazing * grazing * grazing * 0.08;
+        // Wrapped diffuse keeps the faces turned away from the light from going flat.
+        const float wrap = 0.45;
+        float diffuse = clamp((dot(normal, uToLight.xyz) + wrap) / (1.0 + wrap), 0.0, 1.0);
+        // Ambient a little stronger from above than from below.
+        vec3 ambient = uAmbient.rgb * (0.8 + 0.25 * normal.y);
+        // Bases are clamped to [0, 1]: pow of a negative number is undefined, and a face square-on
+        // to an orthographic camera gives a dot product a rounding error above 1.
+        vec3 halfway = SafeNormalize(uToLight.xyz + toEye, normal);
+        float specular = pow(clamp(dot(normal, halfway), 0.0, 1.0), 24.0) * 0.08;
+        float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+        float rim = grazing * grazing * grazing * 0.08;
 
-    // The 2D view looks square-on at faces the sun may not reach: a fill light from the eye,
-    // strongest where the sun is weakest, keeps every side view as readable as the sunny one.
-    float fill = uCameraForward.w * 0.45 * (1.0 - diffuse) * clamp(dot(normal, toEye), 0.0, 1.0);
-    vec3 lit = colour.rgb * (ambient + uLightColor.rgb * (diffuse + fill)) + uLightColor.rgb * specular +
-               (uAmbient.rgb + uLightColor.rgb) * rim;
-    vColor = vec4(ToDisplay(lit + emission), colour.a);
-#else
-    vColor = vec4(ToDisplay(colour.rgb + emission), colour.a);
-#endif
+        // The 2D view looks square-on at faces the sun may not reach: a fill light from the eye,
+        // strongest where the sun is weakest, keeps every side view as readable as the sunny one.
+        float fill = uCameraForward.w * 0.45 * (1.0 - diffuse) * clamp(dot(normal, toEye), 0.0, 1.0);
+        shaded = colour.rgb * (ambient + uLightColor.rgb * (diffuse + fill)) + uLightColor.rgb * specular +
+                 (uAmbient.rgb + uLightColor.rgb) * rim;
+    }
+    vColor = vec4(ToDisplay(shaded + emission), colour.a);
 }
 )";
 

@@ -60,6 +60,31 @@ protected:
     std::optional<Engine> engine;
 };
 
+// Engines of one process share decoded samples, but never across content folders or past a rewrite.
+TEST_F(AudioClipLoaderTest, EachNewEngineGetsTheFileItsOwnContentFolderHoldsNow) {
+    fs::create_directories(root / "other" / "audio");
+    Write("audio/hit.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(4000, 0.25f));
+    Write("other/audio/hit.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(2000, 0.5f));
+    StartEngine(root);
+    const auto first = Load("audio/hit");
+    StartEngine(root / "other");
+    const auto other = Load("audio/hit");
+    StartEngine(root);
+    const auto again = Load("audio/hit");
+    Write("audio/hit.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(1000, -0.5f));
+    StartEngine(root);
+    const auto rewritten = Load("audio/hit");
+
+    EXPECT_EQ(first->samples(), 4000);
+    EXPECT_EQ(other->samples(), 2000);
+    EXPECT_NEAR(other->Decode()[0], 0.5 * 32767, 2);
+    EXPECT_NE(again, first) << "each engine has clips of its own";
+    EXPECT_EQ(again->Decode(), first->Decode()) << "the same file's samples";
+    EXPECT_EQ(rewritten->samples(), 1000);
+    EXPECT_NEAR(rewritten->Decode()[0], -0.5 * 32767, 2);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(AudioClipLoaderTest, DecodesEachFormatByAssetPath) {
     Write("audio/mono.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(4000, 0.25f));
     Write("audio/stereo.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, std::vector<float>(2 * 44100, 0.1f));
@@ -72,7 +97,7 @@ TEST_F(AudioClipLoaderTest, DecodesEachFormatByAssetPath) {
     EXPECT_EQ(mono->channels(), 1);
     EXPECT_EQ(mono->samples(), 4000);
     EXPECT_FLOAT_EQ(mono->length(), 0.5f);
-    EXPECT_NEAR(mono->pcm()[100], 0.25 * 32767, 2);
+    EXPECT_NEAR(mono->Decode()[100], 0.25 * 32767, 2);
 
     const auto stereo = Load("audio/stereo");
     EXPECT_EQ(stereo->channels(), 2);
@@ -83,13 +108,21 @@ TEST_F(AudioClipLoaderTest, DecodesEachFormatByAssetPath) {
     EXPECT_EQ(Load("audio/short.flac")->samples(), 2205);
 }
 
-TEST_F(AudioClipLoaderTest, EachClipIsDecodedOnce) {
+// A short clip reads only its header when it loads; its samples are decoded when they are asked for.
+TEST_F(AudioClipLoaderTest, EachClipIsLoadedOnceAndDecodedWhenAskedFor) {
     Write("audio/hit1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(80, 0.5f));
     StartEngine(root);
     const auto first = Load("audio/hit1");
-    fs::remove(root / "audio/hit1.wav");
+    EXPECT_EQ(first->Decode().size(), 80u);
+    Write("audio/hit1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, std::vector<float>(80, -0.5f));
     EXPECT_EQ(Load("audio/hit1"), first);
+    EXPECT_LT(first->Decode()[0], 0);
+
+    fs::remove(root / "audio/hit1.wav");
     EXPECT_FALSE(first->empty());
+    EXPECT_TRUE(first->Decode().empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("hit1.wav"));
 }
 
 TEST_F(AudioClipLoaderTest, MissingClipIsReportedOnceAndPlaysNothing) {
@@ -127,14 +160,14 @@ TEST_F(AudioClipLoaderTest, LoudFloatSamplesClipAndManyChannelsMixToMono) {
 
     const auto loud = Load("audio/loud");
     ASSERT_EQ(loud->samples(), 3);
-    EXPECT_GT(loud->pcm()[0], 32000);
-    EXPECT_LT(loud->pcm()[1], -32000);
+    EXPECT_GT(loud->Decode()[0], 32000);
+    EXPECT_LT(loud->Decode()[1], -32000);
 
     const auto surround = Load("audio/surround");
     EXPECT_EQ(surround->channels(), 1);
     ASSERT_EQ(surround->samples(), 2);
-    EXPECT_NEAR(surround->pcm()[0], 0.25 * 32767, 2);
-    EXPECT_NEAR(surround->pcm()[1], 32767, 2);
+    EXPECT_NEAR(surround->Decode()[0], 0.25 * 32767, 2);
+    EXPECT_NEAR(surround->Decode()[1], 32767, 2);
 }
 
 TEST_F(AudioClipLoaderTest, EachEngineReadsItsOwnContentFolder) {

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(AudioStreamingTest, LongClipsKeepOnlyTheirHeader) {
     EXPECT_TRUE(clip->streamed());
-    EXPECT_TRUE(clip->pcm().empty());
+    EXPECT_TRUE(clip->Decode().empty());
     EXPECT_FALSE(clip->empty());
     EXPECT_NEAR(clip->length(), Seconds, 1e-3f);
 }

@@ -27,6 +27,37 @@ protected:
     void Update() override { ++updates; }
 };
 
+class SpecialMarker final : public OpenMarker {
+    JORVEL_COMPONENT(SpecialMarker)
+};
+
+class DeeperMarker : public OpenMarker {
+    JORVEL_COMPONENT(DeeperMarker)
+};
+
+// A lookup remembers per component type whether it is one of the wanted kind: the same types met
+// again on other objects must give the same answers as the first time.
+TEST(GetComponent, FindsAComponentByItsOwnTypeOrByABaseOnEveryObject) {
+    Engine engine;
+    for (int pass = 0; pass < 2; ++pass) {
+        GameObject& object = GameObject::Create("Object" + std::to_string(pass));
+        Marker& marker = object.AddComponent<Marker>();
+        DeeperMarker& deeper = object.AddComponent<DeeperMarker>();
+        SpecialMarker& special = object.AddComponent<SpecialMarker>();
+        GameObject& plain = GameObject::Create("Plain" + std::to_string(pass));
+        plain.AddComponent<Marker>();
+
+        EXPECT_EQ(object.GetComponent<Marker>(), &marker) << pass;
+        EXPECT_EQ(object.GetComponent<OpenMarker>(), &deeper) << pass;
+        EXPECT_EQ(object.GetComponents<OpenMarker>(), (std::vector<OpenMarker*>{&deeper, &special})) << pass;
+        EXPECT_EQ(object.GetComponent<SpecialMarker>(), &special) << pass;
+        EXPECT_EQ(object.GetComponent<DeeperMarker>(), &deeper) << pass;
+        EXPECT_EQ(object.GetComponent<Updates>(), nullptr) << pass;
+        EXPECT_EQ(plain.GetComponent<OpenMarker>(), nullptr) << pass;
+        EXPECT_EQ(plain.GetComponent<SpecialMarker>(), nullptr) << pass;
+    }
+}
+
 template <class T>
 void ExpectSameLookups(const char* when, T* expected) {
     EXPECT_EQ(FindObjectOfType<T>(), expected) << when;

@@ -21,6 +21,45 @@ TEST(Lifecycle, FirstFrameRunsAwakeEnableStartThenTheFrameOrder) {
     EXPECT_EQ(log, (Log{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
 }
 
+class OnlyLate : public Component {
+    JORVEL_COMPONENT(OnlyLate)
+    int late = 0;
+
+protected:
+    void LateUpdate() override { ++late; }
+};
+
+// Overrides nothing itself: what it inherits still runs.
+class InheritsLate final : public OnlyLate {
+    JORVEL_COMPONENT(InheritsLate)
+};
+
+class Idle final : public Component {
+    JORVEL_COMPONENT(Idle)
+};
+
+// The frame loops pass over the phases a type leaves empty, and must never pass over one it
+// has work in, however far up the override sits.
+TEST(Lifecycle, AComponentRunsInThePhasesItsTypeOrAnyBaseOverrides) {
+    Log log;
+    Engine engine;
+    GameObject& object = GameObject::Create();
+    Idle& idle = object.AddComponent<Idle>();
+    const Component& recorder = object.AddComponent<Recorder>(log, "a");
+    InheritsLate& inherits = object.AddComponent<InheritsLate>();
+
+    EXPECT_EQ(recorder.FramePhases(), FramePhase::All);
+    EXPECT_EQ(inherits.FramePhases(), FramePhase::LateUpdate);
+    EXPECT_EQ(idle.FramePhases(), 0);
+    engine.Step(0.02);
+    // The gap it leaves closes up: the others keep their own phases.
+    Object::Destroy(idle);
+    engine.Step(0.02);
+    engine.Step(0.02);
+    EXPECT_EQ(inherits.late, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:FixedUpdate"), 3);
+}
+
 TEST(Lifecycle, FixedStepsFollowTheAccumulator) {
     Log log;  // outlives the engine, whose teardown still reports
     Engine engine;

@@ -58,6 +58,28 @@ TEST(Transform, MovingAParentMovesCachedChildren) {
     ExpectNear(child.position(), {1, 3, 0});
 }
 
+// The world rotation is kept between changes: every change above a read one must reach it.
+TEST(Transform, TurningAnyAncestorOrReparentingTurnsACachedChild) {
+    Engine engine;
+    Transform& root = GameObject::Create("R").transform();
+    Transform& parent = GameObject::Create("P").transform();
+    Transform& other = GameObject::Create("O").transform();
+    Transform& child = GameObject::Create("C").transform();
+    parent.SetParent(&root);
+    child.SetParent(&parent);
+    other.SetEulerAngles({0, 180, 0});
+    const auto yawOf = [&] { return child.rotation().eulerAngles().y; };
+    EXPECT_NEAR(yawOf(), 0.0f, 1e-3f);
+    root.SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(yawOf(), 90.0f, 1e-3f);
+    parent.SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(yawOf(), 180.0f, 1e-3f);
+    child.SetParent(&other, false);
+    EXPECT_NEAR(yawOf(), 180.0f, 1e-3f) << "the new parent's turn alone";
+    child.SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(yawOf(), 270.0f, 1e-3f);
+}
+
 TEST(Transform, CannotBecomeItsOwnAncestor) {
     Engine engine;
     Transform& a = GameObject::Create("A").transform();

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PostProcessVolume.h"
 #include "tests/engine/render/GlRenderTest.h"
 
 namespace jorvel::test {
@@ -47,6 +49,48 @@ TEST_F(GlRenderBackendTest, TheTwoDimensionalViewAlongEveryAxisLightsTheFacesItL
         Rgb face = At(picture, width / 2, height / 2 + 10);
         EXPECT_GT(face.sum(), 200) << "yaw " << yaw << ": the front block's face is lit";
     }
+}
+
+// Lit and unlit batches share one program: each keeps its own shading whatever was drawn before
+// it, and a lens, compiled when first looked through, bends the picture without losing it.
+TEST_F(GlRenderBackendTest, LitAndUnlitBatchesKeepTheirShadingAndALensBendsThePicture) {
+    AddDaylight();
+    AddCamera({0.0f, 0.0f, 0.0f}, {0.0f, -0.7f, 1.0f}, 7.0f);
+    auto white = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    AddBlock({-1.0f, 0.0f, 0.0f}, Coloured(white, Material::Shader::Unlit));
+    AddBlock({1.0f, 0.0f, 0.0f}, Coloured(white));
+    AddBlock({-1.0f, 0.0f, 2.0f}, Coloured(white));
+    AddBlock({1.0f, 0.0f, 2.0f}, Coloured(white, Material::Shader::Unlit));
+
+    struct Case {
+        const char* name;
+        int x;
+        bool lit;
+    };
+    // Front and top faces of the near pair, which is drawn between the lit and unlit far pair.
+    PixelBuffer picture = Draw();
+    ASSERT_FALSE(picture.empty());
+    const int topY = 53, frontY = 65;
+    for (Case c : {Case{"unlit", 64, false}, Case{"lit", 96, true}}) {
+        Rgb front = At(picture, c.x, frontY), top = At(picture, c.x, topY);
+        int difference = std::abs(front.sum() - top.sum());
+        if (c.lit)
+            EXPECT_GT(difference, 20) << c.name << ": the sun lights the top more than the front";
+        else
+            EXPECT_LT(difference, 4) << c.name << ": every face shows the same colour";
+    }
+
+    GameObject& volume = GameObject::Create("Volume");
+    auto& post = volume.AddComponent<PostProcessVolume>();
+    post.lensDistortion.active = true;
+    post.lensDistortion.intensity = 0.6f;
+    PixelBuffer bent = Draw();
+    ASSERT_FALSE(bent.empty());
+    int changed = 0;
+    for (int y = 0; y < height; y += 4)
+        for (int x = 0; x < width; x += 4) changed += std::abs(At(bent, x, y).sum() - At(picture, x, y).sum()) > 30;
+    EXPECT_GT(changed, 20) << "the lens moves the blocks on the picture";
+    EXPECT_GT(At(bent, width / 2, height / 2).sum(), 200) << "and still shows the scene through it";
 }
 
 // A swap is what makes a window's driver finish a frame; an offscreen picture must not pile up

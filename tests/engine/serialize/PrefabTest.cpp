@@ -1,5 +1,10 @@
 #include "engine/serialize/Prefab.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Scene.h"
 #include "tests/engine/serialize/ContentTestFixture.h"
 
@@ -105,6 +110,29 @@ TEST_F(PrefabTest, TellsTheTagOfItsCopiesWithoutMakingOne) {
     EXPECT_EQ(Spawnable()->tag(), "Untagged");
     EXPECT_EQ(Assets::Load<Prefab>("prefabs/Loop")->tag(), "Untagged");
     EXPECT_TRUE(engine().scenes().active().objects().empty());
+}
+
+// Engines of one process share parsed files, but never across content folders or past a rewrite.
+TEST(PrefabFile, EachNewEngineGetsTheFileItsOwnContentFolderHoldsNow) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("jorvel-prefab-file-" + std::to_string(::getpid()));
+    const auto write = [&](const std::string& folder, const std::string& tag) {
+        fs::create_directories(root / folder / "prefabs");
+        std::ofstream(root / folder / "prefabs" / "Thing.json") << R"({"name": "Thing", "tag": ")" << tag << R"("})";
+    };
+    const auto tagIn = [&](const std::string& folder) {
+        EngineOptions options;
+        options.contentDir = (root / folder).string();
+        Engine engine(std::move(options));
+        return Assets::Load<Prefab>("prefabs/Thing")->tag();
+    };
+    write("first", "One");
+    write("second", "Two");
+    EXPECT_EQ(tagIn("first"), "One");
+    EXPECT_EQ(tagIn("second"), "Two");
+    write("first", "Rewritten");
+    EXPECT_EQ(tagIn("first"), "Rewritten");
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -81,6 +81,26 @@ TEST(RectTransformLayout, AMoveOfTheTransformShiftsTheAnchoredPositionAndSurvive
     EXPECT_EQ(child.transform().localPosition(), Vector3(290, 150, 0));
 }
 
+// The pass hands each element its parent's rectangle on the way down: every level of a nested
+// stretch must land where the element's own sync would put it.
+TEST(RectTransformLayout, ThePassPlacesEveryLevelOfANestedStretchAfterAResize) {
+    Engine engine;
+    GameObject& canvas = ScreenCanvas({1920, 1080});
+    GameObject& outer = Element(canvas, "Outer", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -100}});
+    GameObject& middle = Element(outer, "Middle", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-100, -100}});
+    GameObject& inner = Element(middle, "Inner", {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50}});
+
+    RectOf(outer).SetSizeDelta({-400, -200});
+    UiSystem::Current()->UpdateLayout();
+    EXPECT_EQ(middle.transform().localPosition(), Vector3(10, 0, 0));
+    EXPECT_EQ(inner.transform().localPosition(), Vector3(710, 390, 0)) << "the top right of 1420 x 780";
+    for (GameObject* element : {&outer, &middle, &inner}) {
+        const Vector3 placed = element->transform().localPosition();
+        RectOf(*element).SyncTransform();
+        EXPECT_EQ(element->transform().localPosition(), placed) << element->name();
+    }
+}
+
 TEST(RectTransformLayout, OffsetMaxMovesOnlyTheUpperRightCorner) {
     Engine engine;
     GameObject& canvas = ScreenCanvas({1920, 1080});

@@ -175,8 +175,8 @@ TEST_F(TextLayoutTest, TextComponentLaysOutInItsRect) {
     EXPECT_EQ(text.length(), 13);
 }
 
-// A page grows taller as glyphs come, keeping each glyph's pixels where they were; a few glyphs need
-// a small page, the printable ASCII at a very large size more than one.
+// A page grows wider, then taller as glyphs come, keeping each glyph's pixels where they were; a few
+// glyphs need a small page, the printable ASCII at a very large size more than one.
 TEST_F(TextLayoutTest, GlyphPagesGrowAroundTheGlyphsTheyHold) {
     GlyphAtlas& atlas = font->Atlas(96);
     const GlyphAtlas::Entry first = atlas.Get(U'W');
@@ -191,6 +191,10 @@ TEST_F(TextLayoutTest, GlyphPagesGrowAroundTheGlyphsTheyHold) {
     };
     const std::vector<std::uint8_t> drawn = pixels(first);
     EXPECT_LE(page.height, 256) << "one glyph";
+    EXPECT_LE(page.width, 512) << "one glyph";
+    for (char32_t c = U'A'; c <= U'M'; ++c) atlas.Get(c);
+    EXPECT_EQ(page.width, GlyphAtlas::kPageWidth) << "a first shelf of fourteen glyphs";
+    EXPECT_EQ(pixels(atlas.Get(U'W')), drawn);
     for (char32_t c = U'!'; c <= U'~'; ++c) atlas.Get(c);
     EXPECT_GT(page.height, 256);
     EXPECT_EQ(page.pixels.size(), static_cast<std::size_t>(page.width) * page.height);

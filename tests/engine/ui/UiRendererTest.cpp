@@ -11,7 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTextureSource.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace jorvel::test {
@@ -68,10 +70,15 @@ protected:
     }
 
     void Draw() {
+        UiRenderer renderer;
+        Draw([&] { renderer.Draw(Matrix4x4::identity(), kWidth, kHeight); });
+    }
+
+    template <typename DrawCall>
+    void Draw(DrawCall draw) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        UiRenderer renderer;
-        renderer.Draw(Matrix4x4::identity(), kWidth, kHeight);
+        draw();
         pixels_.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     }
@@ -128,6 +135,46 @@ TEST_F(UiRendererTest, TextCoversPixelsInsideItsRectOnly) {
         }
     EXPECT_GT(inside, 200);
     EXPECT_EQ(outside, 0) << "wrapped and truncated to the rect";
+}
+
+// Glyph pages grow taller and wider as glyphs are added; a texture made before must follow.
+TEST_F(UiRendererTest, ATextureFollowsItsSourceWhenTheSourceGrows) {
+    struct Case {
+        const char* name;
+        int width, height;
+        // The texels the quad shows: only the grown part, filled after the first draw.
+        float u0, v0, u1, v1;
+    };
+    for (Case c : {Case{"taller", 4, 4, 0, 2, 4, 4}, Case{"wider", 8, 2, 4, 0, 8, 2}}) {
+        UiTextureSource page;
+        page.channels = 1;
+        page.width = 4;
+        page.height = 2;
+        page.pixels.assign(8, 0);
+        UiDrawList list;
+        auto corner = [&](float x, float y, float u, float v) {
+            list.vertices.push_back({{x, y, 0.0f}, {u, v}, {0.0f, 0.0f}, Color::white(), {2.0f, 1.0f, 0.0f, 1.0f}});
+        };
+        const float w = kWidth, h = kHeight;
+        corner(0, 0, c.u0, c.v1), corner(w, 0, c.u1, c.v1), corner(w, h, c.u1, c.v0);
+        corner(0, 0, c.u0, c.v1), corner(w, h, c.u1, c.v0), corner(0, h, c.u0, c.v0);
+        list.batches.push_back({&page, 0, 6});
+        list.canvases.push_back({false, 0, 1});
+
+        UiRenderer renderer;
+        Draw([&] { renderer.Draw(list, Matrix4x4::identity(), kWidth, kHeight); });
+        EXPECT_EQ(At(kWidth / 2, kHeight / 2).r, 0) << c.name << ": an empty page covers nothing";
+
+        std::vector<std::uint8_t> grown(static_cast<std::size_t>(c.width) * c.height, 255);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) grown[static_cast<std::size_t>(y) * c.width + x] = 0;
+        page.width = c.width;
+        page.height = c.height;
+        page.pixels = grown;
+        ++page.version;
+        Draw([&] { renderer.Draw(list, Matrix4x4::identity(), kWidth, kHeight); });
+        EXPECT_EQ(At(kWidth / 2, kHeight / 2).r, 255) << c.name << ": the grown part shows";
+    }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ public:
     void LoadScene(const std::string& name) { engine->scenes().LoadNow(name); }
 
     static std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float hz = 440.0f) {
-        return std::make_shared<AudioClip>(name, Rate, 1, test::SineClip(seconds, hz, Rate)->pcm());
+        return std::make_shared<AudioClip>(name, Rate, 1, test::SineClip(seconds, hz, Rate)->Decode());
     }
     // Loudness of a clip at full volume, dry, as the reference for factors; after Begin.
     float FullScale(const std::shared_ptr<AudioClip>& clip) {

@@ -2,6 +2,7 @@
 
 #include "game/blocks/CorruptionBlockData.h"
 #include "game/core/PlayerEvent.h"
+#include "game/levels/PuzzleState.h"
 #include "tests/game/glitch/GlitchLevel.h"
 
 namespace jorvel::test {
@@ -77,6 +78,28 @@ TEST(CorruptionBlockMoveable, KnockedAwayByTheHitAndPutBackAtRestByUndo) {
     EXPECT_FALSE(loose._rigidbody->isKinematic());
     level.Advance(1.0);
     EXPECT_EQ(PositionOf(loose), Vector3(3, 0, 0)) << "at rest, not carried off by the old knock";
+}
+
+// The hint looks the level up by its key whenever the player asks, however long after the knock.
+TEST(CorruptionBlockMoveable, KeepsOneKeyInFlightAndUndoGivesTheRestingKeyBack) {
+    GlitchLevel level;
+    PlayerParts p = level.AddGlitchPlayer({0, 0, 0});
+    level.AddLooseCorruption({3, 0, 0});
+    level.Begin();
+    const std::string atRest = PuzzleState::Key();
+
+    level.Move(*p.movement, Vector3::right());
+    level.Settle();
+    const std::string knocked = PuzzleState::Key();
+    EXPECT_NE(knocked, atRest);
+    for (double seconds : {0.5, 3.0, 30.0}) {
+        level.Advance(seconds);
+        EXPECT_EQ(PuzzleState::Key(), knocked) << "after another " << seconds << " s of flight";
+    }
+
+    level.Undo();
+    level.Settle();
+    EXPECT_EQ(PuzzleState::Key(), atRest);
 }
 
 TEST(GlitchEffectPlayer, OnlyTheLastMomentOfAClipIsHeardAndAShortClipPlaysFromItsStart) {

@@ -7,6 +7,7 @@
 #include "game/blocks/LevelBlockCompletedEvent.h"
 #include "game/levels/GameState.h"
 #include "game/levels/LevelSelectEventQueue.h"
+#include "game/services/LocalAchievementStore.h"
 #include "tests/game/save/SaveFolder.h"
 
 namespace jorvel::test {
@@ -302,6 +303,25 @@ TEST(GameState, AFailedWriteIsLoggedAndTheNextChangeWritesEverything) {
     Json saved = folder.ReadJson("Jorvel.json");
     EXPECT_EQ(saved["ProfileOne"]["GameProgress"]["CompletedLevelsSceneName"], Json::array({"Intro"}));
     EXPECT_EQ(saved["ProfileOne"]["LastPlayedLevel"], "Second");
+}
+
+// The file names once began with a separator of their own: with no folder they named the root.
+TEST(GameState, WithoutADataFolderNothingIsSavedAnywhereAndPlayGoesOnFromMemory) {
+    Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+    {
+        Engine engine;
+        DataFolder::Set("");
+        GameState& state = GameState::Instance();
+        LocalAchievementStore achievements;
+
+        EXPECT_EQ(state.GameStateFullPath(), "");
+        state.ActiveProfile().GameProgress.MarkLevelCompleted(Level("Intro"));
+        EXPECT_FALSE(state.SaveCurrentGameState());
+        EXPECT_TRUE(state.ActiveProfile().GameProgress.LevelIsCompleted(Level("Intro")));
+        EXPECT_TRUE(achievements.Unlock("FIRST"));
+        EXPECT_TRUE(achievements.IsUnlocked("FIRST"));
+    }
+    Log::SetSink(previous);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/support/Runner.cmake)
 
 run_headless(${JORVEL} run --scene TwoPlayers --script ${FIXTURES}/scripts/touch_camera.txt)
-expect_equal("${run_RESULT}" 0 "exit status")
-string(FIND "${run_STDERR}" "[error]" error_at)
-expect_equal(${error_at} -1 "errors on standard error:\n${run_STDERR}")
+expect_clean_run(run)
 expect_contains("${run_STDERR}" "Rotation triggered from touch")
 list(GET run_LINES 0 start)
 list(GET run_LINES 1 orbited)

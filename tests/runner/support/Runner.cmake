@@ -32,6 +32,28 @@ function(expect_clean_run prefix)
   expect_equal(${error_at} -1 "errors on standard error:\n${${prefix}_STDERR}")
 endfunction()
 
+# expect_dumped_scenes(<out-prefix> <scenes> [<labels>]): the run printed one dump line per scene in the
+# list <scenes>, each made in that scene; a failure names the dump by its entry in <labels> (a list of the
+# same length), else by its index.
+function(expect_dumped_scenes prefix scenes)
+  set(labels "${ARGN}")
+  list(LENGTH ${prefix}_LINES lines)
+  list(LENGTH scenes count)
+  expect_equal(${lines} ${count} "dump lines")
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    list(GET ${prefix}_LINES ${index} line)
+    list(GET scenes ${index} scene)
+    if(labels)
+      list(GET labels ${index} label)
+    else()
+      set(label "step ${index}")
+    endif()
+    dump_get(where "${line}" scene)
+    expect_equal("${where}" ${scene} "scene after ${label}")
+  endforeach()
+endfunction()
+
 function(fail message)
   message(FATAL_ERROR "${message}")
 endfunction()
